@@ -1,0 +1,19 @@
+#include "app/Application.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+
+void SetUpApplication(QApplication &app)
+{
+    QApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+    // Small enough that every caption and initial text fits the fixed layouts.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(11);
+    QApplication::setFont(font);
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/icons/zelmora-%1.png").arg(size), QSize(size, size));
+    app.setWindowIcon(icon);
+}

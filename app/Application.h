@@ -1,0 +1,6 @@
+#pragma once
+
+class QApplication;
+
+// Name, version, font and icon shared by every window of the process.
+void SetUpApplication(QApplication &app);

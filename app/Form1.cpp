@@ -1,0 +1,64 @@
+#include "app/Form1.h"
+
+#include "app/Controls.h"
+#include "app/RunTime.h"
+#include "app/Twips.h"
+#include "chars/CharCodePanel.h"
+#include "chars/CharSetPanel.h"
+#include "chars/CodeCharPanel.h"
+#include "chars/ErrorPanel.h"
+#include "colour/RgbPanel.h"
+#include "convert/ConversionPanel.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+Form1::Form1(Dialogs &dialogs)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Zelmora By Brenwick v2.5.2"));
+    setFixedSize(TwipsSize(5415, 7335));
+
+    Frame1 = new CharCodePanel(this);
+    Frame2 = new CodeCharPanel(this);
+    Frame3 = new ErrorPanel(this);
+    Frame4 = new CharSetPanel(this);
+    Frame5 = new RgbPanel(this);
+    Frame6 = new ConversionPanel(this);
+    Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
+    Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
+    SetFocusOrder();
+
+    Load();
+    CentreOnScreen(this);
+}
+
+void Form1::Load()
+{
+    Frame4->SwitchOnFullRowSelection();
+}
+
+void Form1::SetFocusOrder()
+{
+    const QList<QWidget *> order = {
+        Frame1->Text1,    Frame1->Text5,    Frame2->Text2,  Frame2->Text6,    Frame3->Text3,    Frame3->Text4,
+        Frame3->Command1, Frame4->ListView1, Frame4->Text10, Frame4->Text11,   Frame5->Text7,    Frame5->Text8,
+        Frame5->Text9,    Frame5->Command2, Frame5->Command3, Frame6->Text13, Frame6->Text12,   Frame6->Text15,
+        Frame6->Text14,   Command5,         Command4,
+    };
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    order.constFirst()->setFocus();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    EndProcess();
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QWidget>
+
+class CharCodePanel;
+class CharSetPanel;
+class CodeCharPanel;
+class ConversionPanel;
+class Dialogs;
+class ErrorPanel;
+class QPushButton;
+class RgbPanel;
+
+// The main window: six tool panels and the buttons that open the tool windows. Closing it ends
+// the process.
+class Form1 : public QWidget
+{
+public:
+    explicit Form1(Dialogs &dialogs);
+
+    CharCodePanel *Frame1;
+    CodeCharPanel *Frame2;
+    ErrorPanel *Frame3;
+    CharSetPanel *Frame4;
+    RgbPanel *Frame5;
+    ConversionPanel *Frame6;
+    QPushButton *Command5;
+    QPushButton *Command4;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void Load();
+    void SetFocusOrder();
+
+    Dialogs &dialogs_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cstdint>
+
+// Nearest integer, halves to even (2.5 gives 2, 3.5 gives 4). A result outside the width's range,
+// or no number at all, throws Failure(ERANGE).
+std::int16_t RoundToInt16(double value);
+std::int32_t RoundToInt32(double value);

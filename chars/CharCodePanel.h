@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLineEdit;
+
+// "ASCII Code": a character typed into Text1 shows its code in Text5.
+class CharCodePanel : public QGroupBox
+{
+public:
+    explicit CharCodePanel(QWidget *parent);
+
+    QLineEdit *Text1;
+    QLineEdit *Text5;
+};

@@ -1,0 +1,17 @@
+#include "chars/CodeCharPanel.h"
+
+#include "app/Controls.h"
+#include "app/NumericField.h"
+#include "app/Twips.h"
+
+#include <QLineEdit>
+
+CodeCharPanel::CodeCharPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII Character  (0 - 255)"), parent)
+{
+    setObjectName(QStringLiteral("Frame2"));
+    setGeometry(TwipsRect(120, 1080, 2415, 855));
+    Text2 = NewTextBox(this, "Text2", TwipsRect(120, 360, 375, 285), QStringLiteral("0"), 3, Qt::AlignCenter);
+    new NumericField(Text2, KeyVariant::Digits, FocusInVariant::BlankAZero, FocusOutVariant::Rewrite);
+    Text6 = NewTextBox(this, "Text6", TwipsRect(600, 390, 1575, 285), QStringLiteral("Character: (null)"));
+    MakeResultBox(Text6);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QGroupBox>
+
+class QLineEdit;
+
+// "ASCII Character": a code typed into Text2 shows its character in Text6.
+class CodeCharPanel : public QGroupBox
+{
+public:
+    explicit CodeCharPanel(QWidget *parent);
+
+    QLineEdit *Text2;
+    QLineEdit *Text6;
+};

@@ -1,0 +1,25 @@
+#include "colour/Swatch.h"
+
+#include <QPainter>
+
+Swatch::Swatch(QWidget *parent, const char *name, QRect geometry, QColor fill) : QWidget(parent), fill_(fill)
+{
+    setObjectName(QLatin1String(name));
+    setGeometry(geometry);
+}
+
+void Swatch::SetFillColor(QColor fill)
+{
+    if (fill == fill_)
+        return;
+    fill_ = fill;
+    update();
+}
+
+void Swatch::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(Qt::black);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}

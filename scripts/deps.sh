@@ -1,0 +1,42 @@
+# Debian 12 packages the commands need, and the one way they are installed.
+# Sourced by run.sh and test.sh.
+
+# What building and running the program needs.
+ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+# What the test suite needs on top: sanitizers and the fuzzer (clang), a real X server and the
+# tools that drive it.
+ZELMORA_TEST_PACKAGES=(clang libclang-rt-14-dev xvfb xauth xdotool xclip imagemagick libx11-dev)
+
+# ensure_packages <package>...: installs the missing ones (as root, or through sudo); otherwise
+# prints the exact command to run and fails.
+ensure_packages() {
+    local missing=()
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local install=(env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}")
+    local as=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+            as=(sudo)
+        else
+            echo "Zelmora needs these Debian packages: ${missing[*]}" >&2
+            echo "Install them with:" >&2
+            echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
+            return 1
+        fi
+    fi
+    echo "Installing: ${missing[*]}"
+    # A fresh machine may have no package lists yet.
+    if ! "${as[@]}" "${install[@]}" >/tmp/zelmora-apt.log 2>&1; then
+        "${as[@]}" apt-get update >>/tmp/zelmora-apt.log 2>&1
+        "${as[@]}" "${install[@]}" >>/tmp/zelmora-apt.log 2>&1 || {
+            tail -n 20 /tmp/zelmora-apt.log >&2
+            echo "Installing ${missing[*]} failed; the log is /tmp/zelmora-apt.log" >&2
+            return 1
+        }
+    fi
+}
