@@ -16,10 +16,11 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-Form1::Form1(Dialogs &dialogs)
+Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      dialogs_(dialogs)
+      dialogs_(dialogs),
+      clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelmora By Brenwick v2.5.2"));

@@ -4,6 +4,7 @@
 
 class CharCodePanel;
 class CharSetPanel;
+class Clipboard;
 class CodeCharPanel;
 class ConversionPanel;
 class Dialogs;
@@ -16,7 +17,7 @@ class RgbPanel;
 class Form1 : public QWidget
 {
 public:
-    explicit Form1(Dialogs &dialogs);
+    Form1(Dialogs &dialogs, Clipboard &clipboard);
 
     CharCodePanel *Frame1;
     CodeCharPanel *Frame2;
@@ -35,4 +36,5 @@ private:
     void SetFocusOrder();
 
     Dialogs &dialogs_;
+    Clipboard &clipboard_;
 };

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/Clipboard.h"
 #include "app/Form1.h"
 #include "app/QtDialogs.h"
 
@@ -9,7 +10,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     SetUpApplication(app);
     QtDialogs dialogs;
-    Form1 form(dialogs);
+    SystemClipboard clipboard;
+    Form1 form(dialogs, clipboard);
     form.show();
     return QApplication::exec();
 }

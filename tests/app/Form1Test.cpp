@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QtTest>
@@ -33,6 +34,7 @@ private:
     static QString TextOf(QWidget *control);
 
     ScriptedDialogs dialogs_;
+    ScriptedClipboard clipboard_;
     Form1 *form_ = nullptr;
 };
 
@@ -44,7 +46,7 @@ void Form1Test::initTestCase()
 
 void Form1Test::init()
 {
-    form_ = new Form1(dialogs_);
+    form_ = new Form1(dialogs_, clipboard_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }

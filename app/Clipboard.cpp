@@ -1,0 +1,17 @@
+#include "app/Clipboard.h"
+
+#include "app/Failure.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include <cerrno>
+
+void SystemClipboard::SetText(const QString &text)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    // Qt reports no failure; a clipboard that does not hold the text afterwards refused it.
+    if (clipboard->text() != text)
+        throw Failure(EIO);
+}

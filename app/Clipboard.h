@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The clipboard, plain text. A seam like Dialogs, so tests can make it refuse.
+class Clipboard
+{
+public:
+    virtual ~Clipboard() = default;
+    // Places the text on the clipboard; throws Failure when the clipboard refuses it.
+    virtual void SetText(const QString &text) = 0;
+};
+
+class SystemClipboard : public Clipboard
+{
+public:
+    void SetText(const QString &text) override;
+};
