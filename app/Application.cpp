@@ -8,6 +8,7 @@ void SetUpApplication(QApplication &app)
 {
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
     // Small enough that every caption and initial text fits the fixed layouts.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPixelSize(11);
