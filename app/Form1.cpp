@@ -28,8 +28,8 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
 
     Frame1 = new CharCodePanel(this);
     Frame2 = new CodeCharPanel(this);
-    Frame3 = new ErrorPanel(this);
-    Frame4 = new CharSetPanel(this);
+    Frame3 = new ErrorPanel(this, dialogs_, clipboard_);
+    Frame4 = new CharSetPanel(this, CharNames, dialogs_, clipboard_);
     Frame5 = new RgbPanel(this);
     Frame6 = new ConversionPanel(this);
     Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
@@ -42,6 +42,8 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
 
 void Form1::Load()
 {
+    CharNames.WriteNames();
+    Frame4->FillCharList(0, 255);
     Frame4->SwitchOnFullRowSelection();
 }
 

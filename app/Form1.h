@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chars/CharNames.h"
+
 #include <QWidget>
 
 class CharCodePanel;
@@ -27,6 +29,9 @@ public:
     ConversionPanel *Frame6;
     QPushButton *Command5;
     QPushButton *Command4;
+
+    // Display texts of the codes, shown by the character-set list.
+    CharNameTable CharNames;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -2,6 +2,7 @@
 
 #include "app/Controls.h"
 #include "app/Twips.h"
+#include "chars/CharLookup.h"
 
 #include <QLineEdit>
 
@@ -12,4 +13,5 @@ CharCodePanel::CharCodePanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII 
     Text1 = NewTextBox(this, "Text1", TwipsRect(120, 360, 375, 285), QString(), 1, Qt::AlignCenter);
     Text5 = NewTextBox(this, "Text5", TwipsRect(600, 390, 1575, 285), QStringLiteral("Character Code: 0"));
     MakeResultBox(Text5);
+    connect(Text1, &QLineEdit::textChanged, this, [this] { Text5->setText(CharCodeText(Text1->text())); });
 }

@@ -1,9 +1,17 @@
 #include "chars/CharSetPanel.h"
 
+#include "app/Clipboard.h"
 #include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "app/FailureNumber.h"
+#include "app/LeadingNumber.h"
 #include "app/NumericField.h"
 #include "app/Twips.h"
+#include "chars/CharList.h"
+#include "chars/CharLookup.h"
 
+#include <QContextMenuEvent>
+#include <QCursor>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +19,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,9 +30,28 @@ QAction *NewMenuItem(QMenu *menu, const char *name, const QString &caption)
     return item;
 }
 
+QString CodeOf(const QTreeWidgetItem &row)
+{
+    return row.text(0);
+}
+
+QString CharacterOf(const QTreeWidgetItem &row)
+{
+    return row.text(1);
+}
+
+QString BothOf(const QTreeWidgetItem &row)
+{
+    return row.text(0) + QStringLiteral("    ") + row.text(1);
+}
+
 } // namespace
 
-CharSetPanel::CharSetPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII Character Set  0 - 255"), parent)
+CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard)
+    : QGroupBox(QStringLiteral("ASCII Character Set  0 - 255"), parent),
+      charNames_(charNames),
+      dialogs_(dialogs),
+      clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(TwipsRect(120, 2040, 2415, 2175));
@@ -40,6 +68,8 @@ CharSetPanel::CharSetPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII Ch
     ListView1->setColumnWidth(1, Px(900));
     // Cell by cell until the main window's load switches on full-row selection.
     ListView1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    ListView1->installEventFilter(this);
+    ListView1->viewport()->installEventFilter(this);
 
     Label5 = NewLabel(this, "Label5", TwipsRect(120, 1830, 615, 255), QStringLiteral("From #:"));
     Text10 = NewTextBox(this, "Text10", TwipsRect(720, 1800, 375, 285), QStringLiteral("0"), 3, Qt::AlignCenter);
@@ -55,10 +85,97 @@ CharSetPanel::CharSetPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII Ch
     CopyCode = NewMenuItem(CopyPopup, "CopyCode", QStringLiteral("Copy &Code to Clipboard"));
     CopyChar = NewMenuItem(CopyPopup, "CopyChar", QStringLiteral("Copy C&haracter to Clipboard"));
     CopyBoth = NewMenuItem(CopyPopup, "CopyBoth", QStringLiteral("Copy &Both to Clipboard"));
+    UpdateCopyItems();
+
+    connect(Text10, &QLineEdit::textChanged, this, [this] { RangeChange(Text10); });
+    connect(Text11, &QLineEdit::textChanged, this, [this] { RangeChange(Text11); });
+    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &CharSetPanel::UpdateCopyItems);
+    connect(CopyPopup, &QMenu::aboutToShow, this, &CharSetPanel::UpdateCopyItems);
+    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(CodeOf); });
+    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(CharacterOf); });
+    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(BothOf); });
+}
+
+void CharSetPanel::FillCharList(double first, double last)
+{
+    QList<QTreeWidgetItem *> rows;
+    for (const CharListRow &row : CharListRows(first, last, charNames_))
+        rows.append(new QTreeWidgetItem(QStringList{row.code, row.character}));
+    ListView1->addTopLevelItems(rows);
 }
 
 void CharSetPanel::SwitchOnFullRowSelection()
 {
     ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListView1->setAllColumnsShowFocus(true);
+}
+
+void CharSetPanel::RangeChange(QLineEdit *changed)
+{
+    if (OverLastCode(changed->text())) {
+        // Runs this handling for "255" first; this run then goes on with it. setText leaves the
+        // caret after the last character.
+        changed->setText(QStringLiteral("255"));
+    }
+    if (!RangeAccepted(Text10->text(), Text11->text()))
+        return;
+
+    const std::array<QWidget *, 3> busy = {ListView1, Text10, Text11};
+    std::array<QCursor, 3> before;
+    for (std::size_t i = 0; i < busy.size(); ++i) {
+        before[i] = busy[i]->cursor();
+        busy[i]->setCursor(Qt::WaitCursor);
+    }
+    setTitle(CharSetCaption(Text10->text(), Text11->text()));
+    ListView1->clear();
+    FillCharList(LeadingNumber(Text10->text()), LeadingNumber(Text11->text()));
+    for (std::size_t i = 0; i < busy.size(); ++i)
+        busy[i]->setCursor(before[i]);
+}
+
+bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ListView1->viewport()) {
+        const bool leftRelease = event->type() == QEvent::MouseButtonRelease
+                                 && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
+        if (leftRelease)
+            ListClicked = true;
+        // Comes right after the right button's press has selected the row under the pointer.
+        if (event->type() == QEvent::ContextMenu) {
+            const auto *request = static_cast<QContextMenuEvent *>(event);
+            if (ListClicked && request->reason() == QContextMenuEvent::Mouse)
+                CopyPopup->exec(request->globalPos());
+            return true;
+        }
+    } else if (watched == ListView1) {
+        if (event->type() == QEvent::FocusOut) {
+            // Its own copy menu and other windows do not take the focus from the list for good.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                ListClicked = false;
+        }
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
+            CopySelected(CharacterOf);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CharSetPanel::UpdateCopyItems()
+{
+    const bool rowSelected = !ListView1->selectedItems().isEmpty();
+    for (QAction *item : CopyPopup->actions())
+        item->setEnabled(rowSelected);
+}
+
+void CharSetPanel::CopySelected(QString (*text)(const QTreeWidgetItem &row))
+{
+    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    // Nothing to copy: the menu items are greyed then, and the copy shortcut does nothing.
+    if (selected.isEmpty())
+        return;
+    if (const auto number = FailureNumber([&] { clipboard_.SetText(text(*selected.constFirst())); }))
+        dialogs_.MsgBox(window(), QStringLiteral("Unexpected Error") + SignPositionDecimal(*number), MsgIcon::Critical,
+                        QStringLiteral("Error"));
 }

@@ -2,17 +2,25 @@
 
 #include <QGroupBox>
 
+class CharNameTable;
+class Clipboard;
+class Dialogs;
 class QAction;
 class QLabel;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 // "ASCII Character Set": the list of codes and characters between From and To, with its copy menu.
 class CharSetPanel : public QGroupBox
 {
 public:
-    explicit CharSetPanel(QWidget *parent);
+    // The list names its characters after the main window's table.
+    CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard);
+
+    // Adds a row for every code from first to last, in steps of one.
+    void FillCharList(double first, double last);
 
     // A click anywhere in a row then selects the whole row.
     void SwitchOnFullRowSelection();
@@ -27,4 +35,20 @@ public:
     QAction *CopyCode;
     QAction *CopyChar;
     QAction *CopyBoth;
+
+    // Set by a left click on the list, cleared when it loses the focus: the copy menu opens only
+    // while it is set.
+    bool ListClicked = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void RangeChange(QLineEdit *changed);
+    void UpdateCopyItems();
+    void CopySelected(QString (*text)(const QTreeWidgetItem &row));
+
+    CharNameTable &charNames_;
+    Dialogs &dialogs_;
+    Clipboard &clipboard_;
 };

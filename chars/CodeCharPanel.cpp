@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/NumericField.h"
 #include "app/Twips.h"
+#include "chars/CharLookup.h"
 
 #include <QLineEdit>
 
@@ -14,4 +15,15 @@ CodeCharPanel::CodeCharPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII 
     new NumericField(Text2, KeyVariant::Digits, FocusInVariant::BlankAZero, FocusOutVariant::Rewrite);
     Text6 = NewTextBox(this, "Text6", TwipsRect(600, 390, 1575, 285), QStringLiteral("Character: (null)"));
     MakeResultBox(Text6);
+    connect(Text2, &QLineEdit::textChanged, this, &CodeCharPanel::Text2Change);
+}
+
+void CodeCharPanel::Text2Change()
+{
+    if (OverLastCode(Text2->text())) {
+        // Runs this handling for "255" first; this run then goes on with it. setText leaves the
+        // caret after the last character.
+        Text2->setText(QStringLiteral("255"));
+    }
+    Text6->setText(CodeCharText(Text2->text()));
 }

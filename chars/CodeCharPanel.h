@@ -12,4 +12,7 @@ public:
 
     QLineEdit *Text2;
     QLineEdit *Text6;
+
+private:
+    void Text2Change();
 };

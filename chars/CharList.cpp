@@ -1,0 +1,30 @@
+#include "chars/CharList.h"
+
+#include "app/LeadingNumber.h"
+#include "app/Rounding.h"
+#include "chars/CharNames.h"
+
+#include <QLocale>
+
+#include <algorithm>
+
+QList<CharListRow> CharListRows(double first, double last, CharNameTable &names)
+{
+    // A negative bound would name codes below 0, one above 255 codes past the table.
+    first = std::max(first, 0.0);
+    last = std::min(last, 255.0);
+    QList<CharListRow> rows;
+    for (double i = first; i <= last; ++i)
+        rows.append({QLocale().toString(i, 'g', 15), names.Filled(RoundToInt32(i))});
+    return rows;
+}
+
+bool RangeAccepted(const QString &fromText, const QString &toText)
+{
+    return !(LeadingNumber(toText) < LeadingNumber(fromText));
+}
+
+QString CharSetCaption(const QString &fromText, const QString &toText)
+{
+    return QStringLiteral("ASCII Character Set  ") + fromText + QStringLiteral(" - ") + toText;
+}

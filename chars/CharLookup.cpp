@@ -1,0 +1,38 @@
+#include "chars/CharLookup.h"
+
+#include "app/Failure.h"
+#include "app/LeadingNumber.h"
+#include "app/Rounding.h"
+#include "chars/CodePage.h"
+
+QString SignPositionDecimal(int number)
+{
+    return number < 0 ? QString::number(number) : u' ' + QString::number(number);
+}
+
+QString CharCodeText(const QString &characterText)
+{
+    if (characterText.isEmpty())
+        return QStringLiteral("Character Code: 0");
+    try {
+        return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0]));
+    } catch (const Failure &failure) {
+        return QStringLiteral("Error") + SignPositionDecimal(failure.Number());
+    }
+}
+
+bool OverLastCode(const QString &codeText)
+{
+    return LeadingNumber(codeText) > 255;
+}
+
+QString CodeCharText(const QString &codeText)
+{
+    const double number = LeadingNumber(codeText);
+    if (codeText.isEmpty() || number == 0)
+        return QStringLiteral("Character: (null)");
+    // Only pasted text gets here with a sign; the box clamps anything above 255 before asking.
+    if (number < -0.5 || number > 255)
+        return QStringLiteral("Character: (none)");
+    return QStringLiteral("Character: ") + CodeChar(RoundToInt32(number));
+}

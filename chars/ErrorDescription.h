@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// The description of the error number a text holds, or "(No Description)" for 0, nothing, and a
+// number the error table refuses.
+QString ErrorDescription(const QString &numberText);

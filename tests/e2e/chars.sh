@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The character tools in a real X server: typed look-ups, the error description copied by its
+# button, and the character-set list's copy menu opened with real right clicks.
+source "$(dirname "$0")/lib.sh"
+start_app "$1"
+focus_window "$MAIN"
+read -r X Y _ _ <<<"$(window_geometry "$MAIN")"
+
+# Character to code, a character beyond ASCII included (pasted: typing it is unreliable under
+# xdotool); the result box is next in the Tab order.
+echo -n "€" | xclip -selection clipboard
+keys ctrl+v
+keys Tab
+expect_eq "$(copy_focused_text)" "Character Code: 128" "code of the euro sign"
+
+# Code to character: 300 is clamped to 255 while typing.
+keys Tab
+type_text "300"
+expect_eq "$(copy_focused_text)" "255" "Text2 clamped"
+keys Tab
+expect_eq "$(copy_focused_text)" "Character: ÿ" "character of 255"
+
+# Error description: Tab selects it all, the Copy button puts it on the clipboard.
+keys Tab
+type_text "2"
+keys Tab Tab space
+sleep 0.2
+expect_eq "$(clipboard)" "No such file or directory" "description copied by Copy"
+
+# Range 65 to 66 from the From and To fields.
+keys Tab Tab
+type_text "65"
+keys Tab
+type_text "66"
+
+# click <button> <row>: a click on the Character cell of a row of the list (rows 13 pixels high
+# below the header). No --sync: it waits for ever when the pointer is already there.
+click() {
+    xdotool mousemove $((X + 60)) $((Y + 176 + 13 * $2)) click "$1"
+    sleep 0.3
+}
+# menu_key <key>: a key for the copy menu if it is open; otherwise it reaches the list harmlessly.
+menu_key() {
+    keys "$1"
+    sleep 0.3
+}
+# untouched: a marker on the clipboard that shows whether a copy happened.
+untouched() {
+    echo -n "untouched" | xclip -selection clipboard
+    sleep 0.2
+}
+
+untouched
+click 3 0
+menu_key c
+expect_eq "$(clipboard)" "untouched" "right click before any left click opens no menu"
+
+click 1 0
+click 3 0
+menu_key c
+expect_eq "$(clipboard)" "65" "Copy Code"
+click 3 0
+menu_key h
+expect_eq "$(clipboard)" "A" "Copy Character"
+click 3 1
+menu_key b
+expect_eq "$(clipboard)" "66    B" "Copy Both on the row right-clicked"
+import -window root "$SHOTS/chars_menu.png"
+
+# The copy shortcut on a selected row copies its character.
+click 1 0
+keys ctrl+c
+sleep 0.2
+expect_eq "$(clipboard)" "A" "copy shortcut"
+
+# Once the list has lost the focus, a right click opens no menu until the next left click.
+keys Tab
+untouched
+click 3 1
+menu_key c
+expect_eq "$(clipboard)" "untouched" "right click after the list lost the focus"
+
+close_window "$MAIN"
+wait_exit
+echo "chars: ok"
