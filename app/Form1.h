@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class CharCodePanel;
@@ -9,6 +10,7 @@ class CodeCharPanel;
 class ConversionPanel;
 class Dialogs;
 class ErrorPanel;
+class Form2;
 class QPushButton;
 class RgbPanel;
 
@@ -37,4 +39,5 @@ private:
 
     Dialogs &dialogs_;
     Clipboard &clipboard_;
+    QPointer<Form2> fader_;
 };
