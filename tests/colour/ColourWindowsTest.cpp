@@ -9,6 +9,8 @@
 
 #include <QtTest>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QWindow>
@@ -77,6 +79,9 @@ private slots:
     void panelRandomWritesRedGreenBlue();
     void faderLoadCopiesTheTexts_data();
     void faderLoadCopiesTheTexts();
+    void faderLayout_data();
+    void faderLayout();
+    void faderFocusOrder();
     void faderIsOnePerProcess();
     void escapeIsBoundToNothing();
     void fadePaintsBesideTheFader();
@@ -213,6 +218,84 @@ void ColourWindowsTest::faderLoadCopiesTheTexts()
     QVERIFY(fader->Check1->isChecked() && fader->Check2->isChecked());
     QVERIFY(fader->Command3->isDefault());
     QCOMPARE(fader->focusWidget(), fader->Text1);
+}
+
+void ColourWindowsTest::faderLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, int left, int top, int width, int height, const QString &text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << text;
+    };
+    row("Frame1", 120, 120, 2655, 2175, "Color 1");
+    row("Label1", 240, 360, 615, 255, "Red");
+    row("Label2", 1000, 360, 615, 255, "Green");
+    row("Label3", 1770, 360, 615, 255, "Blue");
+    row("Text1", 240, 600, 615, 285, "0");
+    row("Text2", 1000, 600, 615, 285, "0");
+    row("Text3", 1770, 600, 615, 285, "0");
+    row("Shape1", 240, 960, 2175, 615, "");
+    row("Check1", 240, 1680, 1215, 255, "Auto Fade");
+    row("Command1", 1560, 1680, 855, 285, "Random");
+    row("Frame2", 2880, 120, 2655, 2175, "Color 2");
+    row("Label4", 240, 360, 615, 255, "Red");
+    row("Label5", 1000, 360, 615, 255, "Green");
+    row("Label6", 1770, 360, 615, 255, "Blue");
+    row("Text4", 240, 600, 615, 285, "255");
+    row("Text5", 1000, 600, 615, 285, "255");
+    row("Text6", 1800, 600, 615, 285, "255");
+    row("Shape2", 240, 960, 2175, 615, "");
+    row("Check2", 240, 1680, 1215, 255, "Auto Fade");
+    row("Command2", 1560, 1680, 855, 285, "Random");
+    row("Command4", 120, 2520, 1215, 375, "Cancel");
+    row("Command3", 4320, 2520, 1215, 375, "Fade...");
+}
+
+void ColourWindowsTest::faderLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    const QList<QWidget *> found = fader->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *control = found.constFirst();
+    QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                                        qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(frame->title(), text);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->sizeHint().width() <= label->width());
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->maxLength(), 5);
+        QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QCOMPARE(button->text(), text);
+        // The caption fits: a check box's with its indicator.
+        if (qobject_cast<QCheckBox *>(button))
+            QVERIFY(button->sizeHint().width() <= button->width());
+        else
+            QVERIFY(button->fontMetrics().horizontalAdvance(text) < button->width() - 4);
+    }
+}
+
+void ColourWindowsTest::faderFocusOrder()
+{
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    const QStringList expected = {"Text1", "Text2",  "Text3",    "Check1",   "Command1", "Text4",
+                                  "Text5", "Text6", "Check2", "Command2", "Command4", "Command3"};
+    QTRY_COMPARE(QApplication::focusWidget(), fader->Text1);
+    for (qsizetype i = 1; i <= expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected[i % expected.size()]);
+    }
 }
 
 void ColourWindowsTest::faderIsOnePerProcess()
