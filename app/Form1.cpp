@@ -7,6 +7,7 @@
 #include "chars/CharSetPanel.h"
 #include "chars/CodeCharPanel.h"
 #include "chars/ErrorPanel.h"
+#include "colour/Form2.h"
 #include "colour/RgbPanel.h"
 #include "convert/ConversionPanel.h"
 
@@ -35,6 +36,7 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
     Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
     SetFocusOrder();
+    connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5); });
 
     Load();
     CentreOnScreen(this);

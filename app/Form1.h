@@ -2,6 +2,7 @@
 
 #include "chars/CharNames.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class CharCodePanel;
@@ -11,6 +12,7 @@ class CodeCharPanel;
 class ConversionPanel;
 class Dialogs;
 class ErrorPanel;
+class Form2;
 class QPushButton;
 class RgbPanel;
 
@@ -42,4 +44,5 @@ private:
 
     Dialogs &dialogs_;
     Clipboard &clipboard_;
+    QPointer<Form2> fader_;
 };

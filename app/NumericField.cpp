@@ -13,7 +13,8 @@ NumericField::NumericField(QLineEdit *field, KeyVariant keys, FocusInVariant foc
 
 bool NumericField::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != field_)
+    // A field being destroyed is no longer a line edit; it still loses the focus on its way out.
+    if (watched != field_ || !qobject_cast<QLineEdit *>(watched))
         return false;
     switch (event->type()) {
     case QEvent::KeyPress:

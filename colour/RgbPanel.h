@@ -22,4 +22,7 @@ public:
     Swatch *Shape1;
     QPushButton *Command2;
     QPushButton *Command3;
+
+private:
+    void ShowSwatchColor();
 };

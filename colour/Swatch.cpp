@@ -1,5 +1,7 @@
 #include "colour/Swatch.h"
 
+#include "picture/ColorValue.h"
+
 #include <QPainter>
 
 Swatch::Swatch(QWidget *parent, const char *name, QRect geometry, QColor fill) : QWidget(parent), fill_(fill)
@@ -14,6 +16,12 @@ void Swatch::SetFillColor(QColor fill)
         return;
     fill_ = fill;
     update();
+}
+
+void Swatch::SetFillValue(std::int32_t nColor)
+{
+    const RgbColor color = SplitColor(nColor);
+    SetFillColor(QColor(color.Red, color.Green, color.Blue));
 }
 
 void Swatch::paintEvent(QPaintEvent *)

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <cstdint>
+
 // A rectangle filled with one colour, with a thin black outline.
 class Swatch : public QWidget
 {
@@ -11,6 +13,8 @@ public:
 
     QColor FillColor() const { return fill_; }
     void SetFillColor(QColor fill);
+    // The fill of a plain colour value (red in the lowest byte).
+    void SetFillValue(std::int32_t nColor);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

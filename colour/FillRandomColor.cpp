@@ -1,0 +1,14 @@
+#include "colour/FillRandomColor.h"
+
+#include "app/Random.h"
+#include "colour/ComponentTexts.h"
+
+#include <QLineEdit>
+
+void FillRandomColor(QLineEdit *red, QLineEdit *green, QLineEdit *blue)
+{
+    RandomGenerator &generator = TheRandomGenerator();
+    generator.ReseedFromTimeOfDay();
+    for (QLineEdit *field : {red, green, blue})
+        field->setText(RandomComponentText(generator.Draw()));
+}

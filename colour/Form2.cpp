@@ -1,0 +1,205 @@
+#include "colour/Form2.h"
+
+#include "app/Controls.h"
+#include "app/Failure.h"
+#include "app/LeadingNumber.h"
+#include "app/Twips.h"
+#include "colour/ComponentField.h"
+#include "colour/ComponentTexts.h"
+#include "colour/FillRandomColor.h"
+#include "colour/Form3.h"
+#include "colour/RgbPanel.h"
+#include "colour/Swatch.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    auto *frame = new QGroupBox(caption, parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(geometry);
+    return frame;
+}
+
+QLabel *NewComponentLabel(QWidget *parent, const char *name, int left, const QString &caption)
+{
+    return NewLabel(parent, name, TwipsRect(left, 360, 615, 255), caption, Qt::AlignHCenter | Qt::AlignTop);
+}
+
+QLineEdit *NewFaderField(QWidget *parent, const char *name, int left, const QString &text, QLabel *label)
+{
+    // The fader's fields leave focus handling to the toolkit.
+    return NewComponentField(parent, name, TwipsRect(left, 600, 615, 285), text, label, FocusInVariant::None);
+}
+
+QCheckBox *NewAutoFade(QWidget *parent, const char *name)
+{
+    auto *check = new QCheckBox(QStringLiteral("Auto Fade"), parent);
+    check->setObjectName(QLatin1String(name));
+    check->setGeometry(TwipsRect(240, 1680, 1215, 255));
+    check->setChecked(true);
+    return check;
+}
+
+} // namespace
+
+Form2::Form2(QWidget *owner, const RgbPanel &mainColour)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Color Fader"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(TwipsSize(5655, 3015));
+
+    Frame1 = NewFrame(this, "Frame1", TwipsRect(120, 120, 2655, 2175), QStringLiteral("Color 1"));
+    Label1 = NewComponentLabel(Frame1, "Label1", 240, QStringLiteral("Red"));
+    Label2 = NewComponentLabel(Frame1, "Label2", 1000, QStringLiteral("Green"));
+    Label3 = NewComponentLabel(Frame1, "Label3", 1770, QStringLiteral("Blue"));
+    Text1 = NewFaderField(Frame1, "Text1", 240, QStringLiteral("0"), Label1);
+    Text2 = NewFaderField(Frame1, "Text2", 1000, QStringLiteral("0"), Label2);
+    Text3 = NewFaderField(Frame1, "Text3", 1770, QStringLiteral("0"), Label3);
+    Shape1 = new Swatch(Frame1, "Shape1", TwipsRect(240, 960, 2175, 615), Qt::black);
+    Check1 = NewAutoFade(Frame1, "Check1");
+    Command1 = NewButton(Frame1, "Command1", TwipsRect(1560, 1680, 855, 285), QStringLiteral("Random"));
+
+    Frame2 = NewFrame(this, "Frame2", TwipsRect(2880, 120, 2655, 2175), QStringLiteral("Color 2"));
+    Label4 = NewComponentLabel(Frame2, "Label4", 240, QStringLiteral("Red"));
+    Label5 = NewComponentLabel(Frame2, "Label5", 1000, QStringLiteral("Green"));
+    Label6 = NewComponentLabel(Frame2, "Label6", 1770, QStringLiteral("Blue"));
+    Text4 = NewFaderField(Frame2, "Text4", 240, QStringLiteral("255"), Label4);
+    Text5 = NewFaderField(Frame2, "Text5", 1000, QStringLiteral("255"), Label5);
+    Text6 = NewFaderField(Frame2, "Text6", 1800, QStringLiteral("255"), Label6);
+    Shape2 = new Swatch(Frame2, "Shape2", TwipsRect(240, 960, 2175, 615), Qt::white);
+    Check2 = NewAutoFade(Frame2, "Check2");
+    Command2 = NewButton(Frame2, "Command2", TwipsRect(1560, 1680, 855, 285), QStringLiteral("Random"));
+
+    Command4 = NewButton(this, "Command4", TwipsRect(120, 2520, 1215, 375), QStringLiteral("Cancel"));
+    Command3 = NewButton(this, "Command3", TwipsRect(4320, 2520, 1215, 375), QStringLiteral("Fade..."));
+    Command3->setDefault(true);
+    SetFocusOrder();
+
+    for (QLineEdit *field : {Text1, Text2, Text3})
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { Shape1->SetFillValue(SwatchColor(Text1->text(), Text2->text(), Text3->text())); });
+    for (QLineEdit *field : {Text4, Text5, Text6})
+        connect(field, &QLineEdit::textChanged, this,
+                [this] { Shape2->SetFillValue(SwatchColor(Text4->text(), Text5->text(), Text6->text())); });
+    connect(Command1, &QPushButton::clicked, this, [this] { RandomColor(Text1, Text2, Text3, Check1); });
+    connect(Command2, &QPushButton::clicked, this, [this] { RandomColor(Text4, Text5, Text6, Check2); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Fade(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Cancel(); });
+
+    Load(mainColour);
+    CentreOnScreen(this);
+}
+
+void Form2::Load(const RgbPanel &mainColour)
+{
+    // Copied as they stand, not re-read as numbers; each change recomputes the swatch.
+    Text1->setText(mainColour.Text7->text());
+    Text2->setText(mainColour.Text8->text());
+    Text3->setText(mainColour.Text9->text());
+}
+
+void Form2::SetFocusOrder()
+{
+    const QList<QWidget *> order = {Text1, Text2, Text3,    Check1,   Command1, Text4,
+                                    Text5, Text6, Check2, Command2, Command4, Command3};
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+    order.constFirst()->setFocus();
+}
+
+Form3 *Form2::GradientWindow() const
+{
+    return gradient_ && !gradient_->isHidden() ? gradient_.data() : nullptr;
+}
+
+void Form2::RandomColor(QLineEdit *red, QLineEdit *green, QLineEdit *blue, const QCheckBox *autoFade)
+{
+    FillRandomColor(red, green, blue);
+    if (autoFade->checkState() == Qt::Checked)
+        Fade();
+}
+
+void Form2::Fade()
+{
+    CloseGradientWindow();
+    auto *gradient = new Form3;
+    gradient_ = gradient;
+    gradient->PlaceBeside(this);
+    gradient->show();
+    activateWindow();
+    // A text beyond the range of a double fails the whole step: the window stays unpainted.
+    Attempt([&] {
+        const double R1 = LeadingNumber(Text1->text());
+        const double G1 = LeadingNumber(Text2->text());
+        const double B1 = LeadingNumber(Text3->text());
+        const double R2 = LeadingNumber(Text4->text());
+        const double G2 = LeadingNumber(Text5->text());
+        const double B2 = LeadingNumber(Text6->text());
+        Form3::DoGradient(gradient, R1, G1, B1, R2, G2, B2);
+    });
+    // The painting yields to other handlers, which may have closed this window: touch nothing here.
+}
+
+void Form2::Cancel()
+{
+    CloseGradientWindow();
+    close();
+    ShowMainWindow();
+}
+
+void Form2::closeEvent(QCloseEvent *event)
+{
+    // Only a close asked for through the title bar (close button or window menu) arrives as a
+    // spontaneous event and acts; closes made by the program, Cancel's among them, do nothing here.
+    if (event->spontaneous()) {
+        CloseGradientWindow();
+        ShowMainWindow();
+    }
+    event->accept();
+}
+
+void Form2::keyPressEvent(QKeyEvent *event)
+{
+    // Escape is bound to no button.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void Form2::CloseGradientWindow()
+{
+    if (gradient_)
+        gradient_->close();
+}
+
+void Form2::ShowMainWindow()
+{
+    if (QWidget *mainWindow = parentWidget()) {
+        mainWindow->show();
+        mainWindow->activateWindow();
+    }
+}
+
+void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour)
+{
+    // A closed fader may linger until its deletion runs; it no longer counts.
+    if (!fader || fader->isHidden())
+        fader = new Form2(owner, mainColour);
+    fader->show();
+    fader->raise();
+    fader->activateWindow();
+}

@@ -1,0 +1,541 @@
+#include "app/Application.h"
+#include "app/Form1.h"
+#include "colour/Form2.h"
+#include "colour/Form3.h"
+#include "colour/RgbPanel.h"
+#include "colour/Swatch.h"
+#include "tests/support/ScriptedClipboard.h"
+#include "tests/support/ScriptedDialogs.h"
+
+#include <QtTest>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// The colour value of a pixel.
+int ValueOf(QRgb pixel)
+{
+    return qRed(pixel) + 256 * qGreen(pixel) + 65536 * qBlue(pixel);
+}
+
+int ValueOf(QColor colour)
+{
+    return ValueOf(colour.rgb());
+}
+
+// What the gradient window shows in a row.
+int ShownRow(Form3 *window, int y)
+{
+    return ValueOf(window->grab().toImage().pixel(window->width() / 2, y));
+}
+
+// A close asked for through the title bar: the window system's close request, as a window manager
+// sends it.
+void CloseByTitleBar(QWidget *window)
+{
+    QCloseEvent close;
+    QCoreApplication::sendEvent(window->windowHandle(), &close);
+}
+
+void FlushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs an action inside the next yield of whatever is running then.
+void DuringNextYield(std::function<void()> action)
+{
+    QMetaObject::invokeMethod(qApp, std::move(action), Qt::QueuedConnection);
+}
+
+QList<Form3 *> GradientWindows()
+{
+    QList<Form3 *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *gradient = dynamic_cast<Form3 *>(window); gradient && !gradient->isHidden())
+            windows.append(gradient);
+    }
+    return windows;
+}
+
+} // namespace
+
+class ColourWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void panelSwatchFollowsTheFields();
+    void panelRandomWritesRedGreenBlue();
+    void faderLoadCopiesTheTexts_data();
+    void faderLoadCopiesTheTexts();
+    void faderLayout_data();
+    void faderLayout();
+    void faderFocusOrder();
+    void faderIsOnePerProcess();
+    void escapeIsBoundToNothing();
+    void fadePaintsBesideTheFader();
+    void fadeTwiceLeavesOneGradientWindow();
+    void randomWithAutoFade_data();
+    void randomWithAutoFade();
+    void fieldTextsGoToThePaintingUnrounded_data();
+    void fieldTextsGoToThePaintingUnrounded();
+    void closingTheFader_data();
+    void closingTheFader();
+    void closingTheGradientWindowLeavesTheFader();
+    void interruptedPainting_data();
+    void interruptedPainting();
+    // Ends the process's run-time services for good, so it runs last.
+    void closingTheMainWindowSkipsCloseHandling();
+
+private:
+    Form2 *OpenFader();
+    Form2 *FadedFader();
+
+    ScriptedDialogs dialogs_;
+    ScriptedClipboard clipboard_;
+    Form1 *form_ = nullptr;
+};
+
+void ColourWindowsTest::initTestCase()
+{
+    SetUpApplication(*qApp);
+    QLocale::setDefault(QLocale::c());
+}
+
+void ColourWindowsTest::init()
+{
+    form_ = new Form1(dialogs_, clipboard_);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void ColourWindowsTest::cleanup()
+{
+    delete form_;
+    form_ = nullptr;
+    qDeleteAll(GradientWindows());
+    FlushDeletes();
+}
+
+Form2 *ColourWindowsTest::OpenFader()
+{
+    QTest::mouseClick(form_->Frame5->Command2, Qt::LeftButton);
+    for (Form2 *fader : form_->findChildren<Form2 *>()) {
+        if (fader->isVisible())
+            return fader;
+    }
+    return nullptr;
+}
+
+// A fader whose Fade has painted its gradient window, Enter pressed in Text1.
+Form2 *ColourWindowsTest::FadedFader()
+{
+    Form2 *fader = OpenFader();
+    if (fader)
+        QTest::keyClick(fader->Text1, Qt::Key_Return);
+    return fader;
+}
+
+void ColourWindowsTest::panelSwatchFollowsTheFields()
+{
+    RgbPanel *panel = form_->Frame5;
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 0);
+    panel->Text7->setFocus();
+    QTest::keyClicks(panel->Text7, "255");
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255);
+    QTest::keyClick(panel->Text7, Qt::Key_Tab);
+    QTest::keyClicks(panel->Text8, "128");
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255 + 128 * 256);
+    QTest::keyClick(panel->Text8, Qt::Key_Tab);
+    QTest::keyClicks(panel->Text9, "256");
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 0);
+    // Leaving the field rewrites 256 to 0, which the swatch follows.
+    QTest::keyClick(panel->Text9, Qt::Key_Tab);
+    QCOMPARE(panel->Text9->text(), QStringLiteral("0"));
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255 + 128 * 256);
+}
+
+void ColourWindowsTest::panelRandomWritesRedGreenBlue()
+{
+    RgbPanel *panel = form_->Frame5;
+    // No draw gives 999, so every field changes.
+    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9})
+        field->setText(QStringLiteral("999"));
+    QStringList written;
+    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9})
+        connect(field, &QLineEdit::textChanged, this, [&written, field] { written.append(field->objectName()); });
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+    // An access key presses its button after a short animation.
+    QTRY_COMPARE(written, QStringList({"Text7", "Text8", "Text9"}));
+    int expected = 0;
+    int weight = 1;
+    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9}) {
+        QVERIFY2(QRegularExpression("^(0|[1-9][0-9]{0,2})$").match(field->text()).hasMatch(), qPrintable(field->text()));
+        QVERIFY(field->text().toInt() <= 255);
+        expected += weight * field->text().toInt();
+        weight *= 256;
+    }
+    QCOMPARE(ValueOf(panel->Shape1->FillColor()), expected);
+}
+
+void ColourWindowsTest::faderLoadCopiesTheTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("swatch");
+    QTest::newRow("whole numbers") << QStringList{"10", "20", "30"} << 10 + 20 * 256 + 30 * 65536;
+    QTest::newRow("as they stand, not re-read") << QStringList{"12.50", "007", ""} << 12 + 7 * 256;
+    QTest::newRow("out of range stays as typed") << QStringList{"300", "1", "1"} << 0;
+}
+
+void ColourWindowsTest::faderLoadCopiesTheTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(int, swatch);
+    form_->Frame5->Text7->setText(texts[0]);
+    form_->Frame5->Text8->setText(texts[1]);
+    form_->Frame5->Text9->setText(texts[2]);
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    QCOMPARE(fader->windowTitle(), QStringLiteral("Color Fader"));
+    QCOMPARE(fader->size(), QSize(377, 201));
+    QCOMPARE(fader->parentWidget(), form_);
+    QCOMPARE(QStringList({fader->Text1->text(), fader->Text2->text(), fader->Text3->text()}), texts);
+    QCOMPARE(ValueOf(fader->Shape1->FillColor()), swatch);
+    QCOMPARE(QStringList({fader->Text4->text(), fader->Text5->text(), fader->Text6->text()}),
+             QStringList({"255", "255", "255"}));
+    QCOMPARE(ValueOf(fader->Shape2->FillColor()), 0xFFFFFF);
+    QVERIFY(fader->Check1->isChecked() && fader->Check2->isChecked());
+    QVERIFY(fader->Command3->isDefault());
+    QCOMPARE(fader->focusWidget(), fader->Text1);
+}
+
+void ColourWindowsTest::faderLayout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char *name, int left, int top, int width, int height, const QString &text) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << text;
+    };
+    row("Frame1", 120, 120, 2655, 2175, "Color 1");
+    row("Label1", 240, 360, 615, 255, "Red");
+    row("Label2", 1000, 360, 615, 255, "Green");
+    row("Label3", 1770, 360, 615, 255, "Blue");
+    row("Text1", 240, 600, 615, 285, "0");
+    row("Text2", 1000, 600, 615, 285, "0");
+    row("Text3", 1770, 600, 615, 285, "0");
+    row("Shape1", 240, 960, 2175, 615, "");
+    row("Check1", 240, 1680, 1215, 255, "Auto Fade");
+    row("Command1", 1560, 1680, 855, 285, "Random");
+    row("Frame2", 2880, 120, 2655, 2175, "Color 2");
+    row("Label4", 240, 360, 615, 255, "Red");
+    row("Label5", 1000, 360, 615, 255, "Green");
+    row("Label6", 1770, 360, 615, 255, "Blue");
+    row("Text4", 240, 600, 615, 285, "255");
+    row("Text5", 1000, 600, 615, 285, "255");
+    row("Text6", 1800, 600, 615, 285, "255");
+    row("Shape2", 240, 960, 2175, 615, "");
+    row("Check2", 240, 1680, 1215, 255, "Auto Fade");
+    row("Command2", 1560, 1680, 855, 285, "Random");
+    row("Command4", 120, 2520, 1215, 375, "Cancel");
+    row("Command3", 4320, 2520, 1215, 375, "Fade...");
+}
+
+void ColourWindowsTest::faderLayout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    QFETCH(QString, text);
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    const QList<QWidget *> found = fader->findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *control = found.constFirst();
+    QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
+                                        qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
+    if (auto *frame = qobject_cast<QGroupBox *>(control))
+        QCOMPARE(frame->title(), text);
+    if (auto *label = qobject_cast<QLabel *>(control)) {
+        QCOMPARE(label->text(), text);
+        QVERIFY(label->sizeHint().width() <= label->width());
+    }
+    if (auto *field = qobject_cast<QLineEdit *>(control)) {
+        QCOMPARE(field->text(), text);
+        QCOMPARE(field->maxLength(), 5);
+        QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        QCOMPARE(button->text(), text);
+        // The caption fits: a check box's with its indicator.
+        if (qobject_cast<QCheckBox *>(button))
+            QVERIFY(button->sizeHint().width() <= button->width());
+        else
+            QVERIFY(button->fontMetrics().horizontalAdvance(text) < button->width() - 4);
+    }
+}
+
+void ColourWindowsTest::faderFocusOrder()
+{
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    const QStringList expected = {"Text1", "Text2",  "Text3",    "Check1",   "Command1", "Text4",
+                                  "Text5", "Text6", "Check2", "Command2", "Command4", "Command3"};
+    QTRY_COMPARE(QApplication::focusWidget(), fader->Text1);
+    for (qsizetype i = 1; i <= expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected[i % expected.size()]);
+    }
+}
+
+void ColourWindowsTest::faderIsOnePerProcess()
+{
+    form_->Frame5->Text7->setText(QStringLiteral("10"));
+    QPointer<Form2> fader = OpenFader();
+    QVERIFY(fader);
+    fader->Text1->setText(QStringLiteral("77"));
+    form_->activateWindow();
+    // A second click brings the same fader forward without loading it again.
+    QCOMPARE(OpenFader(), fader.data());
+    QCOMPARE(fader->Text1->text(), QStringLiteral("77"));
+    QCOMPARE(form_->findChildren<Form2 *>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowActive(fader));
+    // Once closed, the next click loads a new one.
+    QTest::mouseClick(fader->Command4, Qt::LeftButton);
+    FlushDeletes();
+    QVERIFY(!fader);
+    Form2 *fresh = OpenFader();
+    QVERIFY(fresh);
+    QCOMPARE(fresh->Text1->text(), QStringLiteral("10"));
+}
+
+void ColourWindowsTest::escapeIsBoundToNothing()
+{
+    Form2 *fader = FadedFader();
+    QVERIFY(fader);
+    QTest::keyClick(fader->Text2, Qt::Key_Escape);
+    QTest::keyClick(fader, Qt::Key_Escape);
+    QVERIFY(fader->isVisible());
+    QCOMPARE(GradientWindows().size(), 1);
+}
+
+void ColourWindowsTest::fadePaintsBesideTheFader()
+{
+    Form2 *fader = FadedFader();
+    QVERIFY(fader);
+    const QList<Form3 *> windows = GradientWindows();
+    QCOMPARE(windows.size(), 1);
+    Form3 *gradient = windows.first();
+    QCOMPARE(fader->GradientWindow(), gradient);
+    QCOMPARE(gradient->windowTitle(), QStringLiteral("RGB Fader"));
+    QVERIFY(gradient->windowFlags() & Qt::Tool);
+    QVERIFY(!gradient->parentWidget());
+    const QRect besides = fader->frameGeometry();
+    QCOMPARE(gradient->frameGeometry().topLeft(), QPoint(besides.right() + 1, besides.top()));
+    QCOMPARE(gradient->frameGeometry().height(), besides.height());
+    QCOMPARE(gradient->width(), 118);
+    // The fader keeps the keyboard: Enter was pressed in Text1, which still has the focus.
+    QCOMPARE(QApplication::focusWidget(), fader->Text1);
+    // Black at the top to white at the bottom, kept in the backing image.
+    QVERIFY2(ShownRow(gradient, 0) <= ValueOf(QColor(3, 3, 3)), qPrintable(QString::number(ShownRow(gradient, 0), 16)));
+    QCOMPARE(ShownRow(gradient, gradient->height() - 1), 0xFFFFFF);
+    QCOMPARE(ShownRow(gradient, gradient->height() / 2), ValueOf(QColor(128, 128, 128)));
+    QCOMPARE(gradient->grab().toImage().convertToFormat(QImage::Format_RGB32), gradient->Picture());
+}
+
+void ColourWindowsTest::fadeTwiceLeavesOneGradientWindow()
+{
+    Form2 *fader = FadedFader();
+    QVERIFY(fader);
+    QPointer<Form3> first = fader->GradientWindow();
+    QVERIFY(first);
+    // The gradient window stays put when the fader moves; the next Fade places a new one anew.
+    fader->move(fader->pos() + QPoint(40, 30));
+    QVERIFY(first->frameGeometry().left() != fader->frameGeometry().right() + 1);
+    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    FlushDeletes();
+    QVERIFY(!first);
+    QCOMPARE(GradientWindows().size(), 1);
+    Form3 *second = GradientWindows().first();
+    QCOMPARE(second->frameGeometry().topLeft(), QPoint(fader->frameGeometry().right() + 1, fader->frameGeometry().top()));
+    QCOMPARE(ShownRow(second, second->height() - 1), 0xFFFFFF);
+}
+
+void ColourWindowsTest::randomWithAutoFade_data()
+{
+    QTest::addColumn<bool>("autoFade");
+    QTest::newRow("checked repaints at once") << true;
+    QTest::newRow("cleared keeps the old picture") << false;
+}
+
+void ColourWindowsTest::randomWithAutoFade()
+{
+    QFETCH(bool, autoFade);
+    Form2 *fader = FadedFader();
+    QVERIFY(fader);
+    QPointer<Form3> before = fader->GradientWindow();
+    const QImage oldPicture = before->Picture();
+    // No draw gives 999, so colour 2 changes whatever is drawn.
+    for (QLineEdit *field : {fader->Text4, fader->Text5, fader->Text6})
+        field->setText(QStringLiteral("999"));
+    fader->Check2->setChecked(autoFade);
+    QTest::mouseClick(fader->Command2, Qt::LeftButton);
+    FlushDeletes();
+    const int colour2 = ValueOf(fader->Shape2->FillColor());
+    QCOMPARE(colour2, fader->Text4->text().toInt() + 256 * fader->Text5->text().toInt()
+                          + 65536 * fader->Text6->text().toInt());
+    QCOMPARE(GradientWindows().size(), 1);
+    Form3 *after = GradientWindows().first();
+    if (autoFade) {
+        QVERIFY(!before);
+        QCOMPARE(ShownRow(after, after->height() - 1), colour2);
+    } else {
+        QCOMPARE(after, before.data());
+        QCOMPARE(after->Picture(), oldPicture);
+    }
+}
+
+void ColourWindowsTest::fieldTextsGoToThePaintingUnrounded_data()
+{
+    QTest::addColumn<QString>("red1");
+    QTest::addColumn<QString>("red2");
+    QTest::addColumn<int>("topRed"); // the red of the top row: band 1 at the fader's height
+    QTest::newRow("300 is clamped, not rewritten to 0") << "300" << "255" << 255;
+    QTest::newRow("12.5 is sent, not 12") << "12.5" << "13.5" << 13;
+}
+
+void ColourWindowsTest::fieldTextsGoToThePaintingUnrounded()
+{
+    QFETCH(QString, red1);
+    QFETCH(QString, red2);
+    QFETCH(int, topRed);
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    fader->Text4->setText(red2);
+    fader->Text1->setFocus();
+    fader->Text1->selectAll();
+    QTest::keyClicks(fader->Text1, red1);
+    QTest::keyClick(fader->Text1, Qt::Key_Return);
+    // Enter does not move the focus, so the field keeps its text.
+    QCOMPARE(fader->Text1->text(), red1);
+    Form3 *gradient = fader->GradientWindow();
+    QVERIFY(gradient);
+    QCOMPARE(qRed(gradient->grab().toImage().pixel(0, 0)), topRed);
+}
+
+void ColourWindowsTest::closingTheFader_data()
+{
+    QTest::addColumn<bool>("titleBar");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("title bar") << true;
+}
+
+void ColourWindowsTest::closingTheFader()
+{
+    QFETCH(bool, titleBar);
+    QPointer<Form2> fader = FadedFader();
+    QVERIFY(fader);
+    QPointer<Form3> gradient = fader->GradientWindow();
+    QVERIFY(gradient);
+    if (titleBar)
+        CloseByTitleBar(fader);
+    else
+        QTest::mouseClick(fader->Command4, Qt::LeftButton);
+    FlushDeletes();
+    QVERIFY(!fader);
+    QVERIFY(!gradient);
+    QVERIFY(form_->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(form_));
+}
+
+void ColourWindowsTest::closingTheGradientWindowLeavesTheFader()
+{
+    QPointer<Form2> fader = FadedFader();
+    QVERIFY(fader);
+    QPointer<Form3> gradient = fader->GradientWindow();
+    fader->Text5->setText(QStringLiteral("40"));
+    CloseByTitleBar(gradient);
+    FlushDeletes();
+    QVERIFY(!gradient);
+    QVERIFY(fader && fader->isVisible());
+    QCOMPARE(fader->Text5->text(), QStringLiteral("40"));
+    QVERIFY(!fader->GradientWindow());
+    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QCOMPARE(GradientWindows().size(), 1);
+}
+
+void ColourWindowsTest::interruptedPainting_data()
+{
+    QTest::addColumn<QString>("interruption");
+    QTest::addColumn<int>("windowsLeft");
+    QTest::newRow("another Fade") << "Fade" << 1;
+    QTest::newRow("Cancel") << "Cancel" << 0;
+    QTest::newRow("fader closed by its title bar") << "fader title bar" << 0;
+    QTest::newRow("gradient window closed by its title bar") << "gradient title bar" << 0;
+}
+
+// The interruption comes at the first yield, and the windows it closes are deleted there and then,
+// while the interrupted painting is still on the stack.
+void ColourWindowsTest::interruptedPainting()
+{
+    QFETCH(QString, interruption);
+    QFETCH(int, windowsLeft);
+    QPointer<Form2> fader = OpenFader();
+    QVERIFY(fader);
+    QPointer<Form3> interrupted;
+    bool deletedWhilePainting = false;
+    DuringNextYield([&] {
+        interrupted = fader->GradientWindow();
+        if (interruption == "Fade")
+            QTest::mouseClick(fader->Command3, Qt::LeftButton);
+        else if (interruption == "Cancel")
+            QTest::mouseClick(fader->Command4, Qt::LeftButton);
+        else if (interruption == "fader title bar")
+            CloseByTitleBar(fader);
+        else
+            CloseByTitleBar(interrupted);
+        FlushDeletes();
+        deletedWhilePainting = !interrupted;
+    });
+    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QVERIFY(deletedWhilePainting);
+    FlushDeletes();
+    QCOMPARE(GradientWindows().size(), windowsLeft);
+    if (windowsLeft == 1) {
+        Form3 *gradient = GradientWindows().first();
+        QCOMPARE(ShownRow(gradient, gradient->height() - 1), 0xFFFFFF);
+    }
+    QCOMPARE(fader.isNull(), interruption == "Cancel" || interruption == "fader title bar");
+}
+
+void ColourWindowsTest::closingTheMainWindowSkipsCloseHandling()
+{
+    QPointer<Form2> fader = OpenFader();
+    QVERIFY(fader);
+    QPointer<Form3> gradient;
+    DuringNextYield([&] {
+        gradient = fader->GradientWindow();
+        CloseByTitleBar(form_);
+    });
+    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    FlushDeletes();
+    // Everything is hidden, nothing closed: a closed window would have been deleted, and the
+    // painting stopped at its first band.
+    QVERIFY(gradient && fader);
+    QVERIFY(gradient->isHidden() && fader->isHidden() && form_->isHidden());
+    const QImage picture = gradient->Picture();
+    QCOMPARE(ValueOf(picture.pixel(0, picture.height() - 1)), ValueOf(gradient->palette().color(QPalette::Window)));
+}
+
+QTEST_MAIN(ColourWindowsTest)
+#include "ColourWindowsTest.moc"
