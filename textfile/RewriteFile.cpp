@@ -57,6 +57,11 @@ QByteArray FolderOf(const QByteArray &path)
     return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
 }
 
+QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
+{
+    return folder + (folder.endsWith('/') ? "" : "/") + name;
+}
+
 void RequireRegular(const struct stat &status)
 {
     if (S_ISDIR(status.st_mode))
@@ -91,7 +96,7 @@ Destination OutputDestination(const QByteArray &outFile, FileCalls &calls)
         // A new file: its folder must exist; it gets the mode a new file gets.
         const QByteArray folder = calls.RealPath(FolderOf(outFile));
         const QByteArray name = outFile.mid(outFile.lastIndexOf('/') + 1);
-        return {folder + (folder.endsWith('/') ? "" : "/") + name, folder,
+        return {InFolder(folder, name), folder,
                 static_cast<mode_t>(0666 & ~calls.CreationMask()), std::nullopt};
     }
     const struct stat status = calls.Status(realPath);
@@ -143,7 +148,7 @@ void CreateTemp(Held &held, const QByteArray &folder, FileCalls &calls)
             continue;
         }
         previous = name;
-        const QByteArray path = folder + (folder.endsWith('/') ? "" : "/") + QFile::encodeName(name);
+        const QByteArray path = InFolder(folder, QFile::encodeName(name));
         try {
             held.temp = calls.CreateExclusive(path);
             held.tempPath = path;
