@@ -2,7 +2,7 @@
 # The line-break rewrite against its peers: LF to CR LF of a 256 MiB file of 40-byte lines, in place
 # and flushed to disk, timed side by side with hyperfine against unix2dos, sed -i and a plain copy
 # with sync; then the rewrite's peak memory for a 256 MiB and a 2 GiB file.
-# Usage: bench/textfile/rewrite.sh [work folder, default build/bench/textfile]  (needs 5 GiB free)
+# Usage: bench/textfile/rewrite.sh [work folder, default build/bench/textfile-data]  (needs 5 GiB free)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 source scripts/deps.sh
@@ -12,7 +12,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELMORA_BENCH=ON
 cmake --build build/bench --target textfile_rewrite >/dev/null
 REWRITE=$PWD/build/bench/bench/textfile/textfile_rewrite
 
-WORK=${1:-build/bench/textfile}
+WORK=${1:-build/bench/textfile-data}
 mkdir -p "$WORK"
 WORK=$(cd "$WORK" && pwd)
 trap 'rm -f "$WORK"/*.txt "$WORK"/*.tmp' EXIT
