@@ -10,6 +10,7 @@
 #include "colour/Form2.h"
 #include "colour/RgbPanel.h"
 #include "convert/ConversionPanel.h"
+#include "textfile/Form5.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -37,6 +38,7 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
     SetFocusOrder();
     connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Form5(dialogs_, this).exec(); });
 
     Load();
     CentreOnScreen(this);

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The Text File Tools window in a real X server: opened from the main window, it rewrites the file
+# whose path is typed; an empty path brings a message box, after which the window goes on working.
+source "$(dirname "$0")/lib.sh"
+WORK=$(mktemp -d)
+trap 'stop_app; rm -rf "$WORK"' EXIT
+FILE=$WORK/notes.txt
+printf 'one\ntwo\r\nthree' >"$FILE"
+
+start_app "$1"
+focus_window "$MAIN"
+keys alt+t
+TOOLS=$(wait_window "^Text File Tools$")
+focus_window "$TOOLS"
+
+# The path box has the focus when the window opens.
+type_text "$FILE"
+keys alt+r
+for _ in $(seq 50); do
+    [ "$(od -An -c "$FILE" | tr -d ' \n')" = 'one\r\ntwo\r\r\nthree' ] && break
+    sleep 0.1
+done
+expect_eq "$(od -An -c "$FILE" | tr -d ' \n')" 'one\r\ntwo\r\r\nthree' "Rebuild by Alt+R"
+expect_eq "$(ls -A "$WORK")" "notes.txt" "files beside it"
+import -window root "$SHOTS/text_file_tools.png"
+
+# An empty path: a message box under the application's title; OK closes it.
+keys ctrl+a BackSpace alt+r
+BOX=$(wait_window "^Zelmora$")
+import -window root "$SHOTS/text_file_tools_message.png"
+focus_window "$BOX"
+keys Return
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Zelmora$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name "^Zelmora$" >/dev/null 2>&1 && fail "the message box is still open"
+
+# The window still works: Unprotect undoes what Rebuild did to the CR LF line.
+focus_window "$TOOLS"
+keys alt+t
+type_text "$FILE"
+keys alt+u
+for _ in $(seq 50); do
+    [ "$(od -An -c "$FILE" | tr -d ' \n')" = 'one\r\ntwo\r\nthree' ] && break
+    sleep 0.1
+done
+expect_eq "$(od -An -c "$FILE" | tr -d ' \n')" 'one\r\ntwo\r\nthree' "Unprotect by Alt+U after the message"
+
+close_window "$TOOLS"
+for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^Text File Tools$" >/dev/null 2>&1 || break
+    sleep 0.1
+done
+close_window "$MAIN"
+wait_exit
+echo "text file tools: ok"

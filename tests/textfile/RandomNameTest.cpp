@@ -1,0 +1,85 @@
+#include "textfile/RandomName.h"
+
+#include <QtTest>
+
+#include <QRegularExpression>
+
+class RandomNameTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void shape_data();
+    void shape();
+    void charactersCoverTheirWholeRange_data();
+    void charactersCoverTheirWholeRange();
+};
+
+void RandomNameTest::shape_data()
+{
+    QTest::addColumn<QString>("sExt");
+    QTest::addColumn<int>("nNameLen");
+    QTest::addColumn<int>("nExtLen");
+    QTest::addColumn<bool>("bDigits");
+    QTest::addColumn<bool>("bLetters");
+    QTest::addColumn<QString>("pattern");
+
+    const QString any = QStringLiteral("[0-9A-Za-y\\[\\\\\\]^_`]");
+    QTest::newRow("temporary file") << "tmp" << 8 << 3 << true << true << any + "{8}\\.tmp";
+    QTest::newRow("digits only") << "" << 5 << 0 << true << false << QStringLiteral("[0-9]{5}");
+    QTest::newRow("letter range only") << "txt" << 4 << 3 << false << true
+                                       << QStringLiteral("[A-Za-y\\[\\\\\\]^_`]{4}\\.txt");
+    QTest::newRow("neither digits nor letters") << "tmp" << 8 << 3 << false << false << QString();
+    QTest::newRow("no extension length, no point") << "tmp" << 4 << 0 << true << true << any + "{4}tmp";
+    QTest::newRow("random extension when none given") << "" << 3 << 2 << true << true << any + "{3}\\." + any + "{2}";
+    QTest::newRow("no name length: no point, extension unused") << "tmp" << 0 << 3 << true << true << any + "{3}";
+}
+
+void RandomNameTest::shape()
+{
+    QFETCH(QString, sExt);
+    QFETCH(int, nNameLen);
+    QFETCH(int, nExtLen);
+    QFETCH(bool, bDigits);
+    QFETCH(bool, bLetters);
+    QFETCH(QString, pattern);
+
+    const QRegularExpression expected(QRegularExpression::anchoredPattern(pattern));
+    const QString name = RandomName(sExt, qint16(nNameLen), qint16(nExtLen), bDigits, bLetters);
+    QVERIFY2(expected.match(name).hasMatch(), qPrintable(name));
+}
+
+void RandomNameTest::charactersCoverTheirWholeRange_data()
+{
+    QTest::addColumn<bool>("bDigits");
+    QTest::addColumn<bool>("bLetters");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::newRow("letter range A to y, never z") << false << true << "A" << "y";
+    QTest::newRow("digits 0 to 9") << true << false << "0" << "9";
+    QTest::newRow("both, in equal shares") << true << true << "0" << "y";
+}
+
+void RandomNameTest::charactersCoverTheirWholeRange()
+{
+    QFETCH(bool, bDigits);
+    QFETCH(bool, bLetters);
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+
+    // One long name draws thousands of characters from one seed.
+    const QString name = RandomName(QString(), 3000, 0, bDigits, bLetters);
+    QCOMPARE(name.size(), 3000);
+    int digits = 0;
+    for (const QChar character : name) {
+        QVERIFY(character >= first[0] && character <= last[0]);
+        QVERIFY(character.isDigit() || (character.unicode() >= 65 && character.unicode() <= 121));
+        digits += character.isDigit();
+    }
+    QVERIFY(name.contains(first) && name.contains(last));
+    if (bDigits && bLetters)
+        QVERIFY2(digits > 1300 && digits < 1700, qPrintable(QString::number(digits)));
+}
+
+QTEST_GUILESS_MAIN(RandomNameTest)
+#include "RandomNameTest.moc"

@@ -1,0 +1,214 @@
+#include "app/Failure.h"
+#include "tests/support/ScriptedDialogs.h"
+#include "tests/textfile/Scratch.h"
+#include "textfile/FileCalls.h"
+#include "textfile/ReplaceInFile.h"
+
+#include <QtTest>
+
+#include <QTemporaryDir>
+
+#include <cerrno>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace {
+
+// Fails the n-th call of one step with an error number; every other call goes to the system.
+class FailingCalls : public FileCalls
+{
+public:
+    FailingCalls(QString step, int call, int error) : step_(std::move(step)), call_(call), error_(error) {}
+
+    int OpenForReading(const QByteArray &path) override { return Fail("open"), FileCalls::OpenForReading(path); }
+    int CreateExclusive(const QByteArray &path) override { return Fail("create"), FileCalls::CreateExclusive(path); }
+    std::size_t Read(int fd, char *buffer, std::size_t size) override
+    {
+        return Fail("read"), FileCalls::Read(fd, buffer, size);
+    }
+    void Write(int fd, const char *data, std::size_t size) override
+    {
+        Fail("write");
+        FileCalls::Write(fd, data, size);
+    }
+    void Sync(int fd) override
+    {
+        Fail("fsync");
+        FileCalls::Sync(fd);
+    }
+    void ChangeOwner(int fd, uid_t owner, gid_t group) override
+    {
+        Fail("chown");
+        FileCalls::ChangeOwner(fd, owner, group);
+    }
+    void ChangeMode(int fd, mode_t mode) override
+    {
+        Fail("chmod");
+        FileCalls::ChangeMode(fd, mode);
+    }
+    void Close(int fd) override
+    {
+        FileCalls::Close(fd);
+        Fail("close");
+    }
+    void Rename(const QByteArray &from, const QByteArray &to) override
+    {
+        Fail("rename");
+        FileCalls::Rename(from, to);
+    }
+    void SyncFolder(const QByteArray &path) override
+    {
+        Fail("folder sync");
+        FileCalls::SyncFolder(path);
+    }
+
+private:
+    void Fail(const char *step)
+    {
+        if (step_ == QLatin1String(step) && ++calls_ == call_)
+            throw Failure(error_);
+    }
+
+    QString step_;
+    int call_;
+    int error_;
+    int calls_ = 0;
+};
+
+} // namespace
+
+class ReplaceInFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void injectedFailures_data();
+    void injectedFailures();
+    void pathsThatCannotBeRewritten_data();
+    void pathsThatCannotBeRewritten();
+    void fullDisk();
+
+private:
+    QString Path(const QString &name) const { return dir_->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    ScriptedDialogs dialogs_;
+};
+
+void ReplaceInFileTest::init()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(dir_->isValid());
+    dialogs_.asked.clear();
+}
+
+void ReplaceInFileTest::injectedFailures_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("call");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("rewritten");
+
+    QTest::newRow("open") << "open" << 1 << EACCES << "Unexpected Error (Error #13): Permission denied" << false;
+    QTest::newRow("create") << "create" << 1 << EACCES << "Unexpected Error (Error #13): Permission denied" << false;
+    QTest::newRow("first read") << "read" << 1 << EIO << "Unexpected Error (Error #5): Input/output error" << false;
+    QTest::newRow("read after some output") << "read" << 3 << EIO << "Unexpected Error (Error #5): Input/output error"
+                                            << false;
+    QTest::newRow("first write") << "write" << 1 << ENOSPC << "Unexpected Error (Error #28): No space left on device"
+                                 << false;
+    QTest::newRow("later write") << "write" << 2 << EDQUOT << "Unexpected Error (Error #122): Disk quota exceeded"
+                                 << false;
+    QTest::newRow("chown") << "chown" << 1 << EIO << "Unexpected Error (Error #5): Input/output error" << false;
+    QTest::newRow("chmod") << "chmod" << 1 << EPERM << "Unexpected Error (Error #1): Operation not permitted" << false;
+    QTest::newRow("fsync") << "fsync" << 1 << EIO << "Unexpected Error (Error #5): Input/output error" << false;
+    QTest::newRow("close of the temporary file") << "close" << 1 << EIO
+                                                 << "Unexpected Error (Error #5): Input/output error" << false;
+    QTest::newRow("rename") << "rename" << 1 << EXDEV << "Unexpected Error (Error #18): Invalid cross-device link"
+                            << false;
+    // The rename has happened: the new content stands, though its flush could not be confirmed.
+    QTest::newRow("folder sync") << "folder sync" << 1 << EIO << "Unexpected Error (Error #5): Input/output error"
+                                 << true;
+}
+
+void ReplaceInFileTest::injectedFailures()
+{
+    QFETCH(QString, step);
+    QFETCH(int, call);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+    QFETCH(bool, rewritten);
+
+    // Three buffers' worth, so that a later read or write fails with part of the output written.
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QByteArray before = TextOfLines(3 << 20);
+    WriteBytes(file, before);
+    FailingCalls calls(step, call, error);
+
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString(), calls);
+
+    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(dialogs_.asked[0].kind, QStringLiteral("MsgBox"));
+    QCOMPARE(dialogs_.asked[0].text, message);
+    QCOMPARE(dialogs_.asked[0].title, QStringLiteral("Zelmora"));
+    QCOMPARE(dialogs_.asked[0].icon, MsgIcon::None);
+    QVERIFY(ReadBytes(file) == (rewritten ? QByteArray(before).replace("\n", "\r\n") : before));
+    QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
+}
+
+void ReplaceInFileTest::pathsThatCannotBeRewritten_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("empty path") << "" << "Unexpected Error (Error #2): No such file or directory";
+    QTest::newRow("missing file") << "missing.txt" << "Unexpected Error (Error #2): No such file or directory";
+    QTest::newRow("folder") << "folder" << "Unexpected Error (Error #21): Is a directory";
+    QTest::newRow("named pipe, never opened") << "pipe" << "Unexpected Error (Error #95): Operation not supported";
+    QTest::newRow("device") << "/dev/null" << "Unexpected Error (Error #95): Operation not supported";
+    QTest::newRow("dangling link") << "dangling" << "Unexpected Error (Error #2): No such file or directory";
+}
+
+void ReplaceInFileTest::pathsThatCannotBeRewritten()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, message);
+
+    QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo(QFile::encodeName(Path(QStringLiteral("pipe"))).constData(), 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("nowhere.txt"), Path(QStringLiteral("dangling"))));
+    const QStringList before = Entries(dir_->path());
+    const QString file = path.isEmpty() || path.startsWith(u'/') ? path : Path(path);
+
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString());
+
+    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(dialogs_.asked[0].text, message);
+    QCOMPARE(dialogs_.asked[0].title, QStringLiteral("Zelmora"));
+    QCOMPARE(Entries(dir_->path()), before);
+    QVERIFY(Entries(Path(QStringLiteral("folder"))).isEmpty());
+}
+
+void ReplaceInFileTest::fullDisk()
+{
+    // A small file system of its own fills up halfway through the rewrite.
+    const QByteArray mountPoint = QFile::encodeName(dir_->path());
+    if (::mount("zelmora-test", mountPoint.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0)
+        QSKIP(qPrintable(QStringLiteral("cannot mount a small tmpfs here (%1); needs root or CAP_SYS_ADMIN")
+                             .arg(QString::fromLocal8Bit(strerror(errno)))));
+    const auto unmount = qScopeGuard([&] { ::umount2(mountPoint.constData(), MNT_DETACH); });
+
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QByteArray before = TextOfLines(600 << 10);
+    WriteBytes(file, before);
+
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString());
+
+    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(dialogs_.asked[0].text, QStringLiteral("Unexpected Error (Error #28): No space left on device"));
+    QVERIFY(ReadBytes(file) == before);
+    QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
+}
+
+QTEST_MAIN(ReplaceInFileTest)
+#include "ReplaceInFileTest.moc"

@@ -1,0 +1,134 @@
+#include "textfile/Form5.h"
+
+#include "app/Controls.h"
+#include "app/Dialogs.h"
+#include "app/FileFilter.h"
+#include "app/Twips.h"
+#include "textfile/ReplaceInFile.h"
+
+#include <QDropEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+const QString LF = QStringLiteral("\n");
+const QString CRLF = QStringLiteral("\r\n");
+const QString CRCRLF = QStringLiteral("\r\r\n");
+
+// The local file a drag carries, or the empty text.
+QString DraggedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return QString();
+    return data->urls().constFirst().toLocalFile();
+}
+
+QPushButton *NewCommand(QWidget *parent, const char *name, QRect geometry, const QString &caption,
+                        const QString &tooltip)
+{
+    QPushButton *button = NewButton(parent, name, geometry, caption);
+    button->setToolTip(tooltip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+Form5::Form5(Dialogs &dialogs, QWidget *owner) : Form5(dialogs, owner, SystemFileCalls()) {}
+
+Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint),
+      dialogs_(dialogs),
+      calls_(calls)
+{
+    setObjectName(QStringLiteral("Form5"));
+    setWindowTitle(QStringLiteral("Text File Tools"));
+    setFixedSize(TwipsSize(4635, 1080));
+
+    Label1 = NewLabel(this, "Label1", TwipsRect(120, 200, 735, 255), QStringLiteral("&Text File: "));
+    Text1 = NewTextBox(this, "Text1", TwipsRect(960, 120, 3135, 315), QString(), 256);
+    Label1->setBuddy(Text1);
+    Command1 = NewCommand(this, "Command1", TwipsRect(4200, 120, 315, 315), QStringLiteral("..."),
+                          QStringLiteral("Browse..."));
+    Command2 = NewCommand(this, "Command2", TwipsRect(960, 600, 975, 375), QStringLiteral("&Rebuild"),
+                          QStringLiteral("Rebuild the text file"));
+    Command3 = NewCommand(this, "Command3", TwipsRect(2040, 600, 975, 375), QStringLiteral("&Protect"),
+                          QStringLiteral("Save protect the text file"));
+    Command4 = NewCommand(this, "Command4", TwipsRect(3120, 600, 975, 375), QStringLiteral("&Unprotect"),
+                          QStringLiteral("Unprotect the text file"));
+    setTabOrder(Text1, Command1);
+    setTabOrder(Command1, Command2);
+    setTabOrder(Command2, Command3);
+    setTabOrder(Command3, Command4);
+    Text1->setFocus();
+
+    // A file dragged from a file manager names itself in the path box.
+    Text1->installEventFilter(this);
+
+    connect(Command1, &QPushButton::clicked, this, &Form5::Browse);
+    connect(Command2, &QPushButton::clicked, this, [this] { Rewrite(LF, CRLF); });
+    connect(Command3, &QPushButton::clicked, this, [this] { Rewrite(CRLF, CRCRLF); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Rewrite(CRCRLF, CRLF); });
+}
+
+void Form5::Browse()
+{
+    const QString path = dialogs_.OpenFileName(
+        this, QStringLiteral("Open File"), QtFileFilter(QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*")));
+    // Cancel leaves the path as it was.
+    if (path.isEmpty() || !TakePath(path))
+        return;
+    Text1->setFocus();
+    Text1->selectAll();
+}
+
+void Form5::Rewrite(const QString &sFind, const QString &sReplace)
+{
+    ReplaceInFile(dialogs_, this, Text1->text(), QString(), sFind, sReplace, calls_);
+}
+
+bool Form5::TakePath(const QString &path)
+{
+    if (path.size() > Text1->maxLength())
+        return false;
+    Text1->setText(path);
+    return true;
+}
+
+bool Form5::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != Text1)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        const QString path = DraggedFile(drag->mimeData());
+        if (path.isEmpty())
+            return false;
+        if (path.size() <= Text1->maxLength())
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        const QString path = DraggedFile(drop->mimeData());
+        if (path.isEmpty())
+            return false;
+        if (TakePath(path)) {
+            drop->acceptProposedAction();
+            Text1->setFocus();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}

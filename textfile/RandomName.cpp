@@ -1,0 +1,34 @@
+#include "textfile/RandomName.h"
+
+#include "app/Random.h"
+#include "chars/CodePage.h"
+
+QString RandomName(const QString &sExt, qint16 nNameLen, qint16 nExtLen, bool bDigits, bool bLetters)
+{
+    RandomGenerator &generator = TheRandomGenerator();
+    generator.ReseedFromTimeOfDay();
+    if (!bDigits && !bLetters)
+        return QString();
+
+    QString text;
+    int i = 1;
+    while (i <= nNameLen + nExtLen) {
+        if (static_cast<int>(2 * generator.Draw()) == 0) {
+            if (!bLetters)
+                continue;
+            text += CodeChar(65 + static_cast<int>(57 * generator.Draw()));
+        } else {
+            if (!bDigits)
+                continue;
+            text += QChar(u'0' + static_cast<int>(10 * generator.Draw()));
+        }
+        if (i == nNameLen) {
+            if (nExtLen > 0)
+                text += u'.';
+            if (!sExt.isEmpty())
+                return text + sExt;
+        }
+        ++i;
+    }
+    return text;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <cstddef>
+
+class FileCalls;
+
+// Bytes read from the file at a time; memory use does not grow with the file.
+inline constexpr std::size_t RewriteBufferSize = 1 << 20;
+
+// Replaces every occurrence of sFind in sFile by sReplace (an empty sFind means LF, an empty sReplace
+// CR LF), left to right, without overlap, the inserted text never searched again. The result goes
+// to sOutFile, or back to sFile when sOutFile is empty.
+//
+// The result is written to a new temporary file beside its destination, flushed to disk, given the
+// destination's mode and owner, and renamed over it in one step: the destination holds either its
+// old or its new content, whatever happens. Symbolic links are followed; a path that is not a
+// regular file is refused. Text in UTF-16 with a byte-order mark is replaced by 16-bit code units in
+// the file's byte order; any other file byte by byte, sFind and sReplace in the code page.
+//
+// Throws Failure with the errno number of the step that failed; the destination is then untouched
+// and no temporary file is left.
+void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &sFind, const QString &sReplace,
+                 FileCalls &calls, std::size_t bufferSize = RewriteBufferSize);
