@@ -4,24 +4,13 @@
 #include "picture/Surface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
-namespace {
-
-// The spans of one ring. A point whose coordinates do not fit 16 bits is not set.
-void DrawRowSpan(Surface &surface, std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t color)
-{
-    if (FitsInt16(y))
-        surface.FillRow(y, std::max(x0, -32768), std::min(x1, 32767), color);
-}
-
-void DrawColumnSpan(Surface &surface, std::int32_t x, std::int32_t y0, std::int32_t y1, std::int32_t color)
-{
-    if (FitsInt16(x))
-        surface.FillColumn(x, std::max(y0, -32768), std::min(y1, 32767), color);
-}
-
-} // namespace
-
+// The rings are drawn one after another and a later ring wins, so every pixel ends with the colour
+// of the last ring that reaches it. Each row and each column is reached by at most two rings of a
+// kind (the ring and a mirrored one), so that last ring is found per row and per column, and the
+// surface is painted row by row, every pixel once per kind.
 std::int32_t DrawSunburst(Surface &hSurface, std::int16_t nLeft, std::int16_t nTop, std::int16_t nWidth,
                           std::int16_t nHeight, std::int32_t nColor1, std::int32_t nColor2)
 {
@@ -33,42 +22,61 @@ std::int32_t DrawSunburst(Surface &hSurface, std::int16_t nLeft, std::int16_t nT
     const std::int32_t cx = RoundHalfEven(nWidth / 2.0);
     const std::int32_t cy = RoundHalfEven(nHeight / 2.0);
 
-    // Each ring is two spans of one colour, and a later ring wins over an earlier one, so drawing
-    // the spans' parts on the surface in ring order leaves every pixel as drawing them whole does.
+    // Upper and lower rings k = 0..cy: rows nTop + cy - k and nTop + nHeight - cy + k, columns
+    // nLeft + cx - k to nLeft + cx + k. A point whose coordinates do not fit 16 bits is not set.
+    std::vector<std::uint32_t> rowRings;
     RunningColor color(a);
-    std::int32_t left = cx;
-    std::int32_t right = cx;
-    for (std::int32_t i = cy; i >= 0; --i) {
-        const std::int32_t x0 = nLeft + left;
-        const std::int32_t x1 = nLeft + right;
-        const std::int32_t upper = nTop + i;
-        const std::int32_t lower = nTop + nHeight - i;
-        if (!FitsInt16(x0) || !FitsInt16(x1) || !FitsInt16(upper) || !FitsInt16(lower))
+    for (std::int32_t k = 0; k <= cy; ++k) {
+        if (!FitsInt16(nLeft + cx - k) || !FitsInt16(nLeft + cx + k) || !FitsInt16(nTop + cy - k)
+            || !FitsInt16(nTop + nHeight - cy + k))
             failed = true;
-        const std::int32_t value = color.Value();
-        DrawRowSpan(hSurface, upper, x0, x1, value);
-        DrawRowSpan(hSurface, lower, x0, x1, value);
-        --left;
-        ++right;
+        rowRings.push_back(Surface::ToPixel(color.Value()));
         color.Advance(ySteps);
     }
-
+    // Left and right rings k = 0..nWidth - cx: columns nLeft + cx + k and nLeft + nWidth - cx - k,
+    // rows nTop + cy - k to nTop + cy + k.
+    const std::int32_t lastSideRing = nWidth - cx;
+    std::vector<std::uint32_t> sideRings;
     color = RunningColor(a);
-    std::int32_t top = cy;
-    std::int32_t bottom = cy;
-    for (std::int32_t j = cx; j <= nWidth; ++j) {
-        const std::int32_t y0 = nTop + top;
-        const std::int32_t y1 = nTop + bottom;
-        const std::int32_t near = nLeft + j;
-        const std::int32_t far = nLeft + nWidth - j;
-        if (!FitsInt16(y0) || !FitsInt16(y1) || !FitsInt16(near) || !FitsInt16(far))
+    for (std::int32_t k = 0; k <= lastSideRing; ++k) {
+        if (!FitsInt16(nTop + cy - k) || !FitsInt16(nTop + cy + k) || !FitsInt16(nLeft + cx + k)
+            || !FitsInt16(nLeft + nWidth - cx - k))
             failed = true;
-        const std::int32_t value = color.Value();
-        DrawColumnSpan(hSurface, near, y0, y1, value);
-        DrawColumnSpan(hSurface, far, y0, y1, value);
-        --top;
-        ++bottom;
+        sideRings.push_back(Surface::ToPixel(color.Value()));
         color.Advance(xSteps);
+    }
+
+    // Every point of the surface has coordinates that fit 16 bits.
+    const std::int32_t width = std::min(hSurface.Width(), 32768);
+    const std::int32_t height = std::min(hSurface.Height(), 32768);
+    const auto lastRing = [](std::int32_t k1, std::int32_t k2, std::int32_t last) {
+        std::int32_t k = k1 >= 0 && k1 <= last ? k1 : -1;
+        return k2 >= 0 && k2 <= last ? std::max(k, k2) : k;
+    };
+    // Per column, the last side ring drawn there; it covers the rows up to that many from the centre.
+    std::vector<std::int32_t> sideReach(width);
+    std::vector<std::uint32_t> sideColor(width);
+    for (std::int32_t x = 0; x < width; ++x) {
+        sideReach[x] = lastRing(x - nLeft - cx, nLeft + nWidth - cx - x, lastSideRing);
+        sideColor[x] = sideReach[x] >= 0 ? sideRings[sideReach[x]] : 0;
+    }
+    const std::int32_t sideCentre = nTop + cy;
+
+    for (std::int32_t y = 0; y < height; ++y) {
+        std::uint32_t *row = hSurface.Row(y);
+        const std::int32_t k = lastRing(cy - (y - nTop), cy - (nTop + nHeight - y), cy);
+        if (k >= 0) {
+            const std::int32_t x0 = std::max(nLeft + cx - k, 0);
+            const std::int32_t x1 = std::min(nLeft + cx + k, width - 1);
+            if (x0 <= x1)
+                std::fill(row + x0, row + x1 + 1, rowRings[k]);
+        }
+        const std::int32_t distance = std::abs(y - sideCentre);
+        if (distance > lastSideRing)
+            continue;
+        for (std::int32_t x = 0; x < width; ++x)
+            if (sideReach[x] >= distance)
+                row[x] = sideColor[x];
     }
     return failed ? 0 : -1;
 }

@@ -4,6 +4,7 @@
 #include "picture/Surface.h"
 
 #include <algorithm>
+#include <memory>
 #include <new>
 #include <optional>
 #include <vector>
@@ -17,21 +18,21 @@ constexpr std::uint32_t Black = Surface::ToPixel(0);
 class PairRuns
 {
 public:
-    explicit PairRuns(int n) : running_(Pairs), steps_(Pairs), shown_(Pairs)
+    explicit PairRuns(int n) : running_(Pairs), steps_(511), shown_(Pairs)
     {
-        for (int a = 0; a < 256; ++a) {
-            for (int b = 0; b < 256; ++b) {
-                running_[a * 256 + b] = a;
-                steps_[a * 256 + b] = (b - a) / static_cast<double>(n);
-            }
-        }
+        for (int difference = -255; difference <= 255; ++difference)
+            steps_[difference + 255] = difference / static_cast<double>(n);
+        for (int i = 0; i < Pairs; ++i)
+            running_[i] = i / 256;
     }
 
     // One pass: every running value takes its step and is held to 0..255; the pass shows it rounded.
     void Advance()
     {
         for (int i = 0; i < Pairs; ++i) {
-            running_[i] = RunningColor::Clamped(running_[i] + steps_[i]);
+            const int a = i / 256;
+            const int b = i % 256;
+            running_[i] = RunningColor::Clamped(running_[i] + steps_[b - a + 255]);
             shown_[i] = static_cast<std::uint8_t>(RoundHalfEven(running_[i]));
         }
     }
@@ -41,7 +42,7 @@ public:
 private:
     static constexpr int Pairs = 256 * 256;
     std::vector<double> running_;
-    std::vector<double> steps_;
+    std::vector<double> steps_; // by the difference b - a
     std::vector<std::uint8_t> shown_;
 };
 
@@ -70,10 +71,10 @@ std::int32_t FadePictures(Surface &hDest, const Surface &hSrc, std::int16_t nWid
     // Only the part of the rectangle on the destination is ever drawn, so only that part is kept.
     const int width = std::min<int>(nWidth, hDest.Width());
     const int height = std::min<int>(nHeight, hDest.Height());
-    std::vector<PixelPairs> pixels;
+    std::unique_ptr<PixelPairs[]> pixels;
     std::optional<PairRuns> runs;
     try {
-        pixels.resize(static_cast<std::size_t>(width) * height);
+        pixels = std::make_unique_for_overwrite<PixelPairs[]>(static_cast<std::size_t>(width) * height);
         runs.emplace(n);
     } catch (const std::bad_alloc &) {
         return 0;
@@ -96,7 +97,7 @@ std::int32_t FadePictures(Surface &hDest, const Surface &hSrc, std::int16_t nWid
         const int columns = std::min(width, hDest.Width());
         for (int y = 0; y < rows; ++y) {
             std::uint32_t *row = hDest.Row(y);
-            const PixelPairs *pairs = pixels.data() + static_cast<std::size_t>(y) * width;
+            const PixelPairs *pairs = pixels.get() + static_cast<std::size_t>(y) * width;
             for (int x = 0; x < columns; ++x)
                 row[x] = Black | runs->Shown(pairs[x].red) << 16 | runs->Shown(pairs[x].green) << 8
                          | runs->Shown(pairs[x].blue);

@@ -378,6 +378,8 @@ void PictureEffectsTest::sunburst_data()
     QTest::newRow("261 x 261 black to white")
         << 261 << 261 << White << -1 << QList<QPoint>{{130, 130}, {0, 130}, {261, 130}, {130, 0}, {130, 261}}
         << QList<int>{Grey(2), White, White, Grey(254), Grey(254)};
+    QTest::newRow("columns beyond 16 bits fail, the rest is drawn")
+        << 32767 << 4 << 200 << 0 << QList<QPoint>{{0, 2}, {-1, 2}, {0, 1}} << QList<int>{200, Marker, 200};
     QTest::newRow("one colour fills the box") << 5 << 3 << 0 << -1 << QList<QPoint>{{0, 0}, {5, 3}, {2, 1}}
                                               << QList<int>{0, 0, 0};
 }
