@@ -9,6 +9,7 @@
 #include "chars/ErrorPanel.h"
 #include "colour/RgbPanel.h"
 #include "convert/ConversionPanel.h"
+#include "picture/Form4.h"
 
 #include <QCloseEvent>
 #include <QLineEdit>
@@ -35,6 +36,10 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
     Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
     SetFocusOrder();
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        Form4 form(dialogs_, this);
+        form.exec();
+    });
 
     Load();
     CentreOnScreen(this);
