@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 ColorWell::ColorWell(QWidget *parent, const char *name, QRect geometry, std::int32_t color)
     : QFrame(parent), color_(color)
@@ -12,6 +14,7 @@ ColorWell::ColorWell(QWidget *parent, const char *name, QRect geometry, std::int
     setGeometry(geometry);
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void ColorWell::SetBackColor(std::int32_t color)
@@ -25,7 +28,16 @@ void ColorWell::SetBackColor(std::int32_t color)
 void ColorWell::paintEvent(QPaintEvent *event)
 {
     const RgbColor rgb = SplitColor(color_);
-    QPainter(this).fillRect(contentsRect(), QColor(rgb.Red, rgb.Green, rgb.Blue));
+    QPainter painter(this);
+    painter.fillRect(contentsRect(), QColor(rgb.Red, rgb.Green, rgb.Blue));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = contentsRect().adjusted(2, 2, -2, -2);
+        focus.backgroundColor = QColor(rgb.Red, rgb.Green, rgb.Blue);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+    painter.end();
     QFrame::paintEvent(event);
 }
 
@@ -41,4 +53,12 @@ void ColorWell::mouseReleaseEvent(QMouseEvent *event)
     pressed_ = false;
     if (click)
         emit Click();
+}
+
+void ColorWell::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
+        emit Click();
+    else
+        QFrame::keyPressEvent(event);
 }

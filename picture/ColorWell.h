@@ -5,7 +5,7 @@
 #include <cstdint>
 
 // A colour well: a small sunken area filled with its colour (a plain colour value) that reports a
-// click.
+// click, or the space bar while it has the focus.
 class ColorWell : public QFrame
 {
     Q_OBJECT
@@ -23,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     std::int32_t color_;

@@ -24,25 +24,25 @@ std::int32_t DrawSunburst(Surface &hSurface, std::int16_t nLeft, std::int16_t nT
 
     // Upper and lower rings k = 0..cy: rows nTop + cy - k and nTop + nHeight - cy + k, columns
     // nLeft + cx - k to nLeft + cx + k. A point whose coordinates do not fit 16 bits is not set.
-    std::vector<std::uint32_t> rowRings;
+    std::vector<std::int32_t> rowRings;
     RunningColor color(a);
     for (std::int32_t k = 0; k <= cy; ++k) {
         if (!FitsInt16(nLeft + cx - k) || !FitsInt16(nLeft + cx + k) || !FitsInt16(nTop + cy - k)
             || !FitsInt16(nTop + nHeight - cy + k))
             failed = true;
-        rowRings.push_back(Surface::ToPixel(color.Value()));
+        rowRings.push_back(color.Value());
         color.Advance(ySteps);
     }
     // Left and right rings k = 0..nWidth - cx: columns nLeft + cx + k and nLeft + nWidth - cx - k,
     // rows nTop + cy - k to nTop + cy + k.
     const std::int32_t lastSideRing = nWidth - cx;
-    std::vector<std::uint32_t> sideRings;
+    std::vector<std::int32_t> sideRings;
     color = RunningColor(a);
     for (std::int32_t k = 0; k <= lastSideRing; ++k) {
         if (!FitsInt16(nTop + cy - k) || !FitsInt16(nTop + cy + k) || !FitsInt16(nLeft + cx + k)
             || !FitsInt16(nLeft + nWidth - cx - k))
             failed = true;
-        sideRings.push_back(Surface::ToPixel(color.Value()));
+        sideRings.push_back(color.Value());
         color.Advance(xSteps);
     }
 
@@ -58,19 +58,15 @@ std::int32_t DrawSunburst(Surface &hSurface, std::int16_t nLeft, std::int16_t nT
     std::vector<std::uint32_t> sideColor(width);
     for (std::int32_t x = 0; x < width; ++x) {
         sideReach[x] = lastRing(x - nLeft - cx, nLeft + nWidth - cx - x, lastSideRing);
-        sideColor[x] = sideReach[x] >= 0 ? sideRings[sideReach[x]] : 0;
+        sideColor[x] = sideReach[x] >= 0 ? Surface::ToPixel(sideRings[sideReach[x]]) : 0;
     }
     const std::int32_t sideCentre = nTop + cy;
 
     for (std::int32_t y = 0; y < height; ++y) {
-        std::uint32_t *row = hSurface.Row(y);
         const std::int32_t k = lastRing(cy - (y - nTop), cy - (nTop + nHeight - y), cy);
-        if (k >= 0) {
-            const std::int32_t x0 = std::max(nLeft + cx - k, 0);
-            const std::int32_t x1 = std::min(nLeft + cx + k, width - 1);
-            if (x0 <= x1)
-                std::fill(row + x0, row + x1 + 1, rowRings[k]);
-        }
+        if (k >= 0)
+            hSurface.FillRow(y, nLeft + cx - k, std::min(nLeft + cx + k, width - 1), rowRings[k]);
+        std::uint32_t *row = hSurface.Row(y);
         const std::int32_t distance = std::abs(y - sideCentre);
         if (distance > lastSideRing)
             continue;

@@ -230,6 +230,7 @@ void Form4::Fade()
             return Yield() && self && self->isVisible();
         });
     }
+    // A fade stopped because the window went away ends with -1: nothing more is shown.
     if (result != -1)
         dialogs_.MsgBox(this, QStringLiteral("An error had occurred during the fade"), MsgIcon::Exclamation);
 }

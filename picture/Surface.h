@@ -30,10 +30,9 @@ public:
             pixels_[static_cast<std::size_t>(y) * width_ + x] = ToPixel(nColor);
     }
 
-    // Sets the pixels (x0..x1, y) and (x, y0..y1), both ends included, to a colour as SetPixel
-    // does, skipping the points outside.
+    // Sets the pixels x0..x1 of row y, both ends included, to a colour as SetPixel does, skipping
+    // the points outside.
     void FillRow(std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t nColor);
-    void FillColumn(std::int32_t x, std::int32_t y0, std::int32_t y1, std::int32_t nColor);
 
     const std::uint32_t *Bits() const { return pixels_.data(); }
     std::uint32_t *Bits() { return pixels_.data(); }

@@ -444,7 +444,8 @@ void Form4Test::wells()
     dialogs_.colorReplies.append({0x123456, std::nullopt});
     QTest::mouseClick(form->Picture3, Qt::LeftButton);
     QCOMPARE(form->Picture3->BackColor(), 0x123456);
-    QTest::mouseClick(form->Picture4, Qt::LeftButton);
+    form->Picture4->setFocus();
+    QTest::keyClick(form->Picture4, Qt::Key_Space);
     QCOMPARE(form->Picture4->BackColor(), White);
     QCOMPARE(Asked("ChooseColor"), QStringList({"||0", "||" + QString::number(White)}));
     form->Command5->click();
