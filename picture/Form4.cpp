@@ -110,7 +110,8 @@ void Form4::LoadPicture(PictureArea *area, const QString &path, QWidget *message
     const QString error = area->LoadPicture(path);
     if (!error.isEmpty())
         dialogs_.MsgBox(messageParent,
-                        QStringLiteral("The picture \"%1\" cannot be loaded.\n%2.").arg(QDir::toNativeSeparators(path), error),
+                        QStringLiteral("The picture \"%1\" cannot be loaded.\n%2.")
+                            .arg(QDir::toNativeSeparators(path), error),
                         MsgIcon::Exclamation);
 }
 
@@ -151,43 +152,48 @@ void Form4::Pick(PictureArea *area, int x, int y)
         WellOf(area)->SetBackColor(color);
 }
 
+double Form4::AskNumber(const QString &prompt, const QString &title, const QString &defaultText)
+{
+    return LeadingNumber(dialogs_.InputBox(this, prompt, title, defaultText));
+}
+
+// The width and height of a box from the pointer, by default to the area's edges. A prompt that
+// fails leaves its number 0.
+QSizeF Form4::AskBoxSize(const PictureArea *area, int x, int y, const QString &title)
+{
+    double w = 0;
+    double h = 0;
+    Attempt([&] { w = AskNumber(QStringLiteral("Width:"), title, QString::number(area->ScaleWidth() - x)); });
+    Attempt([&] { h = AskNumber(QStringLiteral("Height:"), title, QString::number(area->ScaleHeight() - y)); });
+    return QSizeF(w, h);
+}
+
 // Each step that fails is skipped: a number that does not fit 16 bits stops the drawing, a type
 // that does not fit leaves type 0.
 void Form4::GradientAt(PictureArea *area, int x, int y)
 {
     const QString title = QStringLiteral("Gradient");
-    double w = 0;
-    double h = 0;
-    std::int16_t type = 0;
-    Attempt([&] {
-        w = LeadingNumber(dialogs_.InputBox(this, QStringLiteral("Width:"), title, QString::number(area->ScaleWidth() - x)));
-    });
-    Attempt([&] {
-        h = LeadingNumber(dialogs_.InputBox(this, QStringLiteral("Height:"), title, QString::number(area->ScaleHeight() - y)));
-    });
+    const QSizeF size = AskBoxSize(area, x, y, title);
     const std::int32_t c1 = Picture3->BackColor();
     const std::int32_t c2 = Picture4->BackColor();
-    Attempt([&] { type = RoundToInt16(LeadingNumber(dialogs_.InputBox(this, QStringLiteral("Type:"), title, QStringLiteral("0")))); });
+    std::int16_t type = 0;
+    Attempt([&] { type = RoundToInt16(AskNumber(QStringLiteral("Type:"), title, QStringLiteral("0"))); });
     Attempt([&] {
-        DrawGradient(area->hDC(), RoundToInt16(x), RoundToInt16(y), RoundToInt16(w), RoundToInt16(h), c1, c2, type);
+        DrawGradient(area->hDC(), RoundToInt16(x), RoundToInt16(y), RoundToInt16(size.width()),
+                     RoundToInt16(size.height()), c1, c2, type);
     });
     area->update();
 }
 
 void Form4::SunburstAt(PictureArea *area, int x, int y)
 {
-    const QString title = QStringLiteral("Sunburst");
-    double w = 0;
-    double h = 0;
-    Attempt([&] {
-        w = LeadingNumber(dialogs_.InputBox(this, QStringLiteral("Width:"), title, QString::number(area->ScaleWidth() - x)));
-    });
-    Attempt([&] {
-        h = LeadingNumber(dialogs_.InputBox(this, QStringLiteral("Height:"), title, QString::number(area->ScaleHeight() - y)));
-    });
+    const QSizeF size = AskBoxSize(area, x, y, QStringLiteral("Sunburst"));
     const std::int32_t c1 = Picture3->BackColor();
     const std::int32_t c2 = Picture4->BackColor();
-    Attempt([&] { DrawSunburst(area->hDC(), RoundToInt16(x), RoundToInt16(y), RoundToInt16(w), RoundToInt16(h), c1, c2); });
+    Attempt([&] {
+        DrawSunburst(area->hDC(), RoundToInt16(x), RoundToInt16(y), RoundToInt16(size.width()),
+                     RoundToInt16(size.height()), c1, c2);
+    });
     area->update();
 }
 
@@ -201,18 +207,17 @@ void Form4::ChooseColor(ColorWell *well)
 void Form4::Fade()
 {
     const QString title = QStringLiteral("Pic Fader");
+    const QString areaWidth = QString::number(Picture1->ScaleWidth());
+    const QString areaHeight = QString::number(Picture1->ScaleHeight());
     std::int16_t width = 0;
     std::int16_t height = 0;
     std::int16_t steps = 0;
     const bool asked = Attempt([&] {
-        const double w = LeadingNumber(
-            dialogs_.InputBox(this, QStringLiteral("Enter the Width:"), title, QString::number(Picture1->ScaleWidth())));
-        const double h = LeadingNumber(
-            dialogs_.InputBox(this, QStringLiteral("Enter the Height:"), title, QString::number(Picture1->ScaleHeight())));
+        const double w = AskNumber(QStringLiteral("Enter the Width:"), title, areaWidth);
+        const double h = AskNumber(QStringLiteral("Enter the Height:"), title, areaHeight);
         height = RoundToInt16(h);
         width = RoundToInt16(w);
-        steps = RoundToInt16(LeadingNumber(
-            dialogs_.InputBox(this, QStringLiteral("Enter the Fade Num (1-99):"), title, QStringLiteral("10"))));
+        steps = RoundToInt16(AskNumber(QStringLiteral("Enter the Fade Num (1-99):"), title, QStringLiteral("10")));
     });
 
     std::int32_t result = 0;
@@ -250,13 +255,13 @@ void Form4::Reset()
 void Form4::Combine()
 {
     const QString title = QStringLiteral("Pic Fader");
+    const QString areaWidth = QString::number(Picture1->ScaleWidth());
+    const QString areaHeight = QString::number(Picture1->ScaleHeight());
     std::int16_t w = 0;
     std::int16_t h = 0;
     const bool asked = Attempt([&] {
-        w = RoundToInt16(LeadingNumber(
-            dialogs_.InputBox(this, QStringLiteral("Enter the Width:"), title, QString::number(Picture1->ScaleWidth()))));
-        h = RoundToInt16(LeadingNumber(
-            dialogs_.InputBox(this, QStringLiteral("Enter the Height:"), title, QString::number(Picture1->ScaleHeight()))));
+        w = RoundToInt16(AskNumber(QStringLiteral("Enter the Width:"), title, areaWidth));
+        h = RoundToInt16(AskNumber(QStringLiteral("Enter the Height:"), title, areaHeight));
     });
     if (asked)
         CombinePictures(Picture1->hDC(), Picture2->hDC(), w, h);

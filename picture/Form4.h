@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QSizeF>
 
 class ColorWell;
 class Dialogs;
@@ -41,6 +42,9 @@ private:
     void PictureMouseMove(PictureArea *area, Qt::MouseButtons buttons, int x, int y);
     void PictureMouseUp(PictureArea *area, Qt::MouseButton button, int x, int y);
     void Pick(PictureArea *area, int x, int y);
+    // The number an answer begins with (0 on Cancel); one beyond a double throws Failure.
+    double AskNumber(const QString &prompt, const QString &title, const QString &defaultText);
+    QSizeF AskBoxSize(const PictureArea *area, int x, int y, const QString &title);
     void GradientAt(PictureArea *area, int x, int y);
     void SunburstAt(PictureArea *area, int x, int y);
     void ChooseColor(ColorWell *well);

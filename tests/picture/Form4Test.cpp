@@ -166,7 +166,8 @@ void Form4Test::layout_data()
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QString>("text");
     const auto row = [](const char *name, int left, int top, int width, int height, const char *text = "") {
-        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << QString::fromLatin1(text);
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height)
+                            << QString::fromLatin1(text);
     };
     row("Picture1", 120, 120, 3975, 3255);
     row("Picture2", 4200, 120, 3975, 3255);
@@ -210,7 +211,8 @@ void Form4Test::load_data()
     QTest::newRow("a bitmap") << "left.bmp" << Red << "";
     QTest::newRow("cancelled") << "" << Grey << "";
     QTest::newRow("not a picture") << "text.bmp" << Grey << "text.bmp\" cannot be loaded.\nUnsupported image format.";
-    QTest::newRow("beyond the allocation limit") << "huge.bmp" << Grey << "huge.bmp\" cannot be loaded.\nIt is too large: 16000 x 16000 pixels.";
+    QTest::newRow("beyond the allocation limit")
+        << "huge.bmp" << Grey << "huge.bmp\" cannot be loaded.\nIt is too large: 16000 x 16000 pixels.";
     QTest::newRow("no such file") << "missing.gif" << Grey << "missing.gif";
 }
 
