@@ -10,6 +10,7 @@
 #include "colour/Form2.h"
 #include "colour/RgbPanel.h"
 #include "convert/ConversionPanel.h"
+#include "picture/Form4.h"
 #include "textfile/Form5.h"
 
 #include <QCloseEvent>
@@ -39,6 +40,7 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     SetFocusOrder();
     connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5); });
     connect(Command5, &QPushButton::clicked, this, [this] { Form5(dialogs_, this).exec(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Form4(dialogs_, this).exec(); });
 
     Load();
     CentreOnScreen(this);

@@ -30,8 +30,16 @@ public:
             pixels_[static_cast<std::size_t>(y) * width_ + x] = ToPixel(nColor);
     }
 
+    // Sets the pixels x0..x1 of row y, both ends included, to a colour as SetPixel does, skipping
+    // the points outside.
+    void FillRow(std::int32_t y, std::int32_t x0, std::int32_t x1, std::int32_t nColor);
+
     const std::uint32_t *Bits() const { return pixels_.data(); }
     std::uint32_t *Bits() { return pixels_.data(); }
+
+    // The stored pixels of row y, which must lie on the surface: for loops already clipped to it.
+    const std::uint32_t *Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
+    std::uint32_t *Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * width_; }
 
     static constexpr std::uint32_t ToPixel(std::int32_t nColor)
     {

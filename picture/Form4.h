@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDialog>
+#include <QSizeF>
+
+class ColorWell;
+class Dialogs;
+class PictureArea;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+// "Picture Functions": two pictures chosen when the window loads, worked on with the pixel effects
+// (fade, combine, gradients, sunbursts), and two colour wells that pick colours from them. Modal.
+class Form4 : public QDialog
+{
+public:
+    // Asks for the two pictures and loads them before the window is shown.
+    Form4(Dialogs &dialogs, QWidget *owner);
+
+    PictureArea *Picture1;
+    PictureArea *Picture2;
+    QPushButton *Command1;
+    QPushButton *Command2;
+    QPushButton *Command3;
+    QPushButton *Command4;
+    QGroupBox *Frame1;
+    ColorWell *Picture3;
+    ColorWell *Picture4;
+    QPushButton *Command5;
+    QPushButton *Command6;
+    QPushButton *Command7;
+    QLabel *Label1;
+
+protected:
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void Load();
+    void LoadPicture(PictureArea *area, const QString &path, QWidget *messageParent);
+    ColorWell *WellOf(const PictureArea *area) const;
+    void PictureMouseMove(PictureArea *area, Qt::MouseButtons buttons, int x, int y);
+    void PictureMouseUp(PictureArea *area, Qt::MouseButton button, int x, int y);
+    void Pick(PictureArea *area, int x, int y);
+    // The number an answer begins with (0 on Cancel); one beyond a double throws Failure.
+    double AskNumber(const QString &prompt, const QString &title, const QString &defaultText);
+    QSizeF AskBoxSize(const PictureArea *area, int x, int y, const QString &title);
+    void GradientAt(PictureArea *area, int x, int y);
+    void SunburstAt(PictureArea *area, int x, int y);
+    void ChooseColor(ColorWell *well);
+    void Fade();
+    void SwapPictures();
+    void Reset();
+    void Combine();
+    void SwapColors();
+    void Sunburst();
+    void SunburstInvert();
+
+    Dialogs &dialogs_;
+    QString sPicFile1;
+    QString sPicFile2;
+    bool bSwapped = false;
+};

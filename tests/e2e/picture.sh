@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The Picture Functions window in a real X server: two pictures made here (a bitmap and a JPEG) are
+# chosen in the file dialogs, Combine blends the right one into the left one and Sunburst paints
+# the right one; the pixels are read back from the screen.
+source "$(dirname "$0")/lib.sh"
+work=$(mktemp -d)
+/usr/bin/convert -size 120x90 'xc:rgb(10,200,60)' "BMP3:$work/left.bmp"
+/usr/bin/convert -size 300x250 'xc:rgb(200,100,60)' -quality 95 "$work/right.jpg"
+
+start_app "$1"
+focus_window "$MAIN"
+keys alt+p
+for picture in "Picture 1:$work/left.bmp" "Picture 2:$work/right.jpg"; do
+    dialog=$(wait_window "${picture%%:*}")
+    focus_window "$dialog"
+    sleep 0.3
+    type_text "${picture#*:}"
+    keys Return
+done
+FORM=$(wait_window "Picture Functions")
+sleep 0.5
+read -r fx fy _ _ <<<"$(window_geometry "$FORM")"
+
+# area_pixel <left of the area in pixels> <x> <y>: a pixel of a picture area's drawing, which starts
+# inside its 2-pixel border; both areas are 8 pixels from the top.
+area_pixel() {
+    pixel $((fx + $1 + 2 + $2)) $((fy + 8 + 2 + $3))
+}
+left_area=8
+right_area=280
+
+expect_eq "$(area_pixel $left_area 0 0)" "10,200,60" "the bitmap at Picture1's corner"
+expect_eq "$(area_pixel $left_area 150 100)" "192,192,192" "Picture1's background beside the bitmap"
+IFS=, read -r jr jg jb <<<"$(area_pixel $right_area 0 0)"
+[ $((jr > 190 && jg < 110 && jb < 70)) -eq 1 ] || fail "the JPEG at Picture2's corner: $jr,$jg,$jb"
+
+# combined <destination> <source>: the component moves halfway up, halves to even; never down.
+combined() {
+    local sum=$(($1 + $2)) half=$((($1 + $2) / 2))
+    if [ "$2" -le "$1" ]; then echo "$1"; else echo $((half + (sum % 2) * (half % 2))); fi
+}
+xdotool mousemove $((fx + 136)) $((fy + 276)) click 1
+for _ in 1 2; do
+    prompt=$(wait_window "Pic Fader")
+    focus_window "$prompt"
+    sleep 0.2
+    keys Return
+    sleep 0.3
+done
+expect_eq "$(area_pixel $left_area 0 0)" "$(combined 10 "$jr"),$(combined 200 "$jg"),$(combined 60 "$jb")" \
+    "Combine at Picture1's corner"
+IFS=, read -r br bg bb <<<"$(area_pixel $right_area 150 100)"
+expect_eq "$(area_pixel $left_area 150 100)" "$(combined 192 "$br"),$(combined 192 "$bg"),$(combined 192 "$bb")" \
+    "Combine over Picture1's background"
+
+# Sunburst: black at the centre (130, 130) of a 261-pixel square to white at its edges.
+xdotool mousemove $((fx + 512)) $((fy + 248)) click 1
+sleep 0.5
+expect_eq "$(area_pixel $right_area 130 130)" "2,2,2" "the sunburst's centre"
+expect_eq "$(area_pixel $right_area 130 0)" "254,254,254" "the sunburst's top edge"
+expect_eq "$(area_pixel $right_area 0 0)" "255,255,255" "the sunburst's corner"
+import -window root "$SHOTS/picture.png"
+
+close_window "$FORM"
+sleep 0.5
+xdotool search --onlyvisible --name "Picture Functions" >/dev/null && fail "the window is still open"
+close_window "$MAIN"
+wait_exit
+rm -rf "$work"
+echo "picture functions: ok"
