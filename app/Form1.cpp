@@ -43,6 +43,7 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
 void Form1::Load()
 {
     Frame4->SwitchOnFullRowSelection();
+    Frame6->Converting = false;
 }
 
 void Form1::SetFocusOrder()
