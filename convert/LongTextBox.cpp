@@ -1,5 +1,6 @@
 #include "convert/LongTextBox.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -89,10 +90,42 @@ bool TypesText(const QKeyEvent *event)
     return c.isPrint() || c.isSurrogate() || c == QChar::Nbsp;
 }
 
+// Assistive tools see an editable multi-line text and read its value.
+class AccessibleLongTextBox : public QAccessibleWidget
+{
+public:
+    explicit AccessibleLongTextBox(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return static_cast<const LongTextBox *>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = true;
+        state.multiLine = true;
+        state.selectableText = true;
+        return state;
+    }
+};
+
+QAccessibleInterface *Accessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("LongTextBox") && object->isWidgetType())
+        return new AccessibleLongTextBox(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
 } // namespace
 
 LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
 {
+    static const bool accessible = (QAccessible::installFactory(Accessible), true);
+    Q_UNUSED(accessible);
     // Without kerning, a run of characters is exactly as wide as their widths added up, which is
     // what lets the box wrap and place the cursor without laying text out.
     QFont plain;

@@ -1,6 +1,7 @@
 #include "convert/LongTextBox.h"
 
 #include <QtTest>
+#include <QAccessible>
 #include <QClipboard>
 #include <QScrollBar>
 
@@ -20,6 +21,7 @@ private slots:
     void textChangedOnlyWhenTheTextChanges();
     void wrapping_data();
     void wrapping();
+    void accessibleAsEditableText();
 
 private:
     LongTextBox *box_ = nullptr;
@@ -155,6 +157,16 @@ void LongTextBoxTest::wrapping()
     QTest::keyClick(box_, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(box_->cursorPosition(), text.size());
     QCOMPARE(box_->verticalScrollBar()->value(), box_->verticalScrollBar()->maximum());
+}
+
+void LongTextBoxTest::accessibleAsEditableText()
+{
+    box_->setText("41 42 ");
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box_);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QCOMPARE(accessible->text(QAccessible::Value), "41 42 ");
+    QVERIFY(accessible->state().multiLine);
 }
 
 QTEST_MAIN(LongTextBoxTest)
