@@ -51,6 +51,7 @@ void Form1::Load()
     CharNames.WriteNames();
     Frame4->FillCharList(0, 255);
     Frame4->SwitchOnFullRowSelection();
+    Frame6->Converting = false;
 }
 
 void Form1::SetFocusOrder()

@@ -36,6 +36,14 @@ QChar CodeChar(int code)
 
 int CharCode(QChar character)
 {
+    const std::optional<int> code = FindCharCode(character);
+    if (!code)
+        throw Failure(EILSEQ);
+    return *code;
+}
+
+std::optional<int> FindCharCode(QChar character)
+{
     const auto &characters = Characters();
     const char16_t u = character.unicode();
     // Most codes are their own Latin-1 character; look there first.
@@ -45,5 +53,5 @@ int CharCode(QChar character)
         if (characters[code] == character)
             return code;
     }
-    throw Failure(EILSEQ);
+    return std::nullopt;
 }

@@ -1,10 +1,11 @@
 #include "convert/ConversionPanel.h"
 
 #include "app/Controls.h"
+#include "app/Failure.h"
 #include "app/Twips.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QScopedValueRollback>
 
 namespace {
 
@@ -16,6 +17,15 @@ QLabel *NewVerticalLabel(QWidget *parent, const char *name, QRect geometry, cons
     return label;
 }
 
+// The boxes take pastes of hundreds of thousands of numbers, each one a single long line.
+LongTextBox *NewLongTextBox(QWidget *parent, const char *name, QRect geometry)
+{
+    auto *box = new LongTextBox(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(geometry);
+    return box;
+}
+
 } // namespace
 
 ConversionPanel::ConversionPanel(QWidget *parent)
@@ -24,11 +34,42 @@ ConversionPanel::ConversionPanel(QWidget *parent)
     setObjectName(QStringLiteral("Frame6"));
     setGeometry(TwipsRect(120, 4320, 5175, 2415));
     Label7 = NewVerticalLabel(this, "Label7", TwipsRect(240, 480, 135, 615), QStringLiteral("H e x"));
-    Text13 = NewMultiLineBox(this, "Text13", TwipsRect(480, 240, 2055, 975));
+    Text13 = NewLongTextBox(this, "Text13", TwipsRect(480, 240, 2055, 975));
     Label8 = NewVerticalLabel(this, "Label8", TwipsRect(2760, 480, 135, 615), QStringLiteral("D e c"));
-    Text12 = NewMultiLineBox(this, "Text12", TwipsRect(3000, 240, 2055, 975));
+    Text12 = NewLongTextBox(this, "Text12", TwipsRect(3000, 240, 2055, 975));
     Label10 = NewVerticalLabel(this, "Label10", TwipsRect(240, 1560, 135, 615), QStringLiteral("B i n"));
-    Text15 = NewMultiLineBox(this, "Text15", TwipsRect(480, 1320, 2055, 975));
+    Text15 = NewLongTextBox(this, "Text15", TwipsRect(480, 1320, 2055, 975));
     Label9 = NewVerticalLabel(this, "Label9", TwipsRect(2760, 1440, 135, 735), QStringLiteral("C h a r"));
-    Text14 = NewMultiLineBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975));
+    Text14 = NewLongTextBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975));
+
+    for (Notation notation : {Notation::Hex, Notation::Dec, Notation::Char, Notation::Bin})
+        connect(Box(notation), &LongTextBox::textChanged, this, [this, notation] { Change(notation); });
+}
+
+LongTextBox *ConversionPanel::Box(Notation notation) const
+{
+    switch (notation) {
+    case Notation::Hex:
+        return Text13;
+    case Notation::Dec:
+        return Text12;
+    case Notation::Char:
+        return Text14;
+    case Notation::Bin:
+        break;
+    }
+    return Text15;
+}
+
+// Each target is built whole and written once: only the final texts can be seen, and one write
+// per box keeps a paste of many thousand tokens instant.
+void ConversionPanel::Change(Notation source)
+{
+    if (Converting)
+        return;
+    const QScopedValueRollback<bool> converting(Converting, true);
+    BoxTexts texts;
+    Attempt([&] { texts = ConvertFrom(source, Box(source)->text()); });
+    for (Notation target : TargetsOf(source))
+        Attempt([&] { Box(target)->setText(texts.Of(target)); });
 }

@@ -1,22 +1,33 @@
 #pragma once
 
+#include "convert/BoxConversion.h"
+#include "convert/LongTextBox.h"
+
 #include <QGroupBox>
 
 class QLabel;
-class QPlainTextEdit;
 
-// "Conversion": the same values in hexadecimal, decimal, binary and character form.
+// "Conversion": the same values in hexadecimal, decimal, binary and character form. A change of
+// any box rebuilds the other three from it.
 class ConversionPanel : public QGroupBox
 {
 public:
     explicit ConversionPanel(QWidget *parent);
 
     QLabel *Label7;
-    QPlainTextEdit *Text13;
+    LongTextBox *Text13;
     QLabel *Label8;
-    QPlainTextEdit *Text12;
+    LongTextBox *Text12;
     QLabel *Label10;
-    QPlainTextEdit *Text15;
+    LongTextBox *Text15;
     QLabel *Label9;
-    QPlainTextEdit *Text14;
+    LongTextBox *Text14;
+
+    // True while the panel rewrites its own boxes, so that their change handling turns those
+    // writes away instead of converting back.
+    bool Converting = false;
+
+private:
+    LongTextBox *Box(Notation notation) const;
+    void Change(Notation source);
 };

@@ -1,0 +1,126 @@
+// A paste of many tokens into a number box of the conversion panel, through the real widgets, and
+// the core conversion alone per token.
+
+#include "app/Application.h"
+#include "app/Form1.h"
+#include "app/Clipboard.h"
+#include "app/QtDialogs.h"
+#include "convert/BoxConversion.h"
+#include "convert/ConversionPanel.h"
+#include "convert/LongTextBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Tokens for the values 0 to 255 over and over, so that every box gets an entry for each token.
+QString Tokens(Notation notation, int count)
+{
+    QString text;
+    for (int i = 0; i < count; ++i) {
+        const int value = i % 256;
+        if (i > 0)
+            text += u' ';
+        switch (notation) {
+        case Notation::Hex:
+            text += QString::number(value, 16).toUpper();
+            break;
+        case Notation::Dec:
+            text += QString::number(value);
+            break;
+        case Notation::Bin:
+            text += QString::number(value, 2);
+            break;
+        case Notation::Char:
+            break;
+        }
+    }
+    return text;
+}
+
+LongTextBox *SourceBox(Form1 &form, Notation notation)
+{
+    ConversionPanel *panel = form.Frame6;
+    switch (notation) {
+    case Notation::Hex:
+        return panel->Text13;
+    case Notation::Dec:
+        return panel->Text12;
+    case Notation::Char:
+        return panel->Text14;
+    case Notation::Bin:
+        break;
+    }
+    return panel->Text15;
+}
+
+Form1 &Window()
+{
+    static QtDialogs dialogs;
+    static SystemClipboard clipboard;
+    static const auto form = [] {
+        auto window = std::make_unique<Form1>(dialogs, clipboard);
+        window->show();
+        QApplication::processEvents();
+        return window;
+    }();
+    return *form;
+}
+
+// Select all and paste, as the user does; the time runs from the paste to the three other boxes
+// rebuilt and, with `repaint`, the window painted again.
+void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
+{
+    Form1 &form = Window();
+    LongTextBox *source = SourceBox(form, notation);
+    const QString text = Tokens(notation, static_cast<int>(state.range(0)));
+    QApplication::clipboard()->setText(text);
+    for (auto _ : state) {
+        state.PauseTiming();
+        source->setText(QString());
+        QApplication::processEvents();
+        state.ResumeTiming();
+        source->selectAll();
+        source->paste();
+        if (repaint)
+            form.repaint();
+    }
+    if (source->text() != text || form.Frame6->Text14->text().isEmpty())
+        state.SkipWithError("the paste did not reach the panel");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void CoreConversion(benchmark::State &state, Notation notation)
+{
+    const QString text = Tokens(notation, static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ConvertFrom(notation, text));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(PasteIntoPanel, Dec, Notation::Dec, false)->Arg(32'768)->Arg(200'000);
+BENCHMARK_CAPTURE(PasteIntoPanel, Hex, Notation::Hex, false)->Arg(32'768)->Arg(200'000);
+BENCHMARK_CAPTURE(PasteIntoPanel, Bin, Notation::Bin, false)->Arg(32'768)->Arg(200'000);
+BENCHMARK_CAPTURE(PasteIntoPanel, DecRepainted, Notation::Dec, true)->Arg(32'768)->Arg(200'000);
+BENCHMARK_CAPTURE(CoreConversion, Dec, Notation::Dec)->Arg(200'000);
+BENCHMARK_CAPTURE(CoreConversion, Hex, Notation::Hex)->Arg(200'000);
+BENCHMARK_CAPTURE(CoreConversion, Bin, Notation::Bin)->Arg(200'000);
+
+int main(int argc, char **argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SetUpApplication(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

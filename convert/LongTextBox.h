@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QHash>
+#include <QString>
+
+#include <deque>
+#include <vector>
+
+// A multi-line text box with a vertical scroll bar that stays instant with texts of megabytes on
+// one line: lines are wrapped from cached character widths and only the visible ones are drawn.
+// It holds exactly the text it is given; a line break typed or pasted by the user is CR LF, and
+// a lone CR or LF also shows as a line break.
+class LongTextBox : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    explicit LongTextBox(QWidget *parent = nullptr);
+
+    const QString &text() const { return text_; }
+    // Replaces the whole text as code does: the cursor goes to the start and the undo history is
+    // dropped. Emits textChanged when the text differs.
+    void setText(const QString &text);
+
+    qsizetype cursorPosition() const { return cursor_; }
+    void setCursorPosition(qsizetype position);
+    QString selectedText() const;
+    void selectAll();
+
+    void undo();
+    void redo();
+    void cut();
+    void copy() const;
+    void paste();
+
+signals:
+    void textChanged();
+
+protected:
+    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    // A display line: its characters, without the line break that may end it.
+    struct Line
+    {
+        qsizetype start;
+        qsizetype length;
+    };
+    struct Edit
+    {
+        qsizetype position;
+        QString removed;
+        QString inserted;
+        bool typing;
+    };
+    enum class Move { Keep, Extend };
+
+    void MeasureFont();
+    qsizetype Units(qsizetype at) const;
+    float Advance(qsizetype at) const;
+    void Rewrap();
+    qreal WrapWidth() const;
+    int VisibleLines() const;
+    void UpdateScrollBar();
+
+    qsizetype LineOf(qsizetype position, bool atLineEnd) const;
+    qsizetype LineEnd(qsizetype line) const;
+    bool IsWrapped(qsizetype line) const;
+    qreal XOf(qsizetype position, qsizetype line) const;
+    qsizetype PositionAtX(qsizetype line, qreal x, bool *atLineEnd) const;
+    qsizetype PositionAt(QPoint point, bool *atLineEnd) const;
+    QRectF CursorRect() const;
+
+    qsizetype Previous(qsizetype position) const;
+    qsizetype Next(qsizetype position) const;
+    qsizetype PreviousWord(qsizetype position) const;
+    qsizetype NextWord(qsizetype position) const;
+    qsizetype SelectionStart() const;
+    qsizetype SelectionEnd() const;
+    bool HasSelection() const { return cursor_ != anchor_; }
+
+    void MoveCursor(qsizetype position, Move move, bool atLineEnd = false);
+    void MoveVertically(qsizetype lines, Move move);
+    bool HandleMove(const QKeyEvent *event);
+    bool HandleEdit(const QKeyEvent *event);
+    void Replace(qsizetype from, qsizetype to, const QString &inserted, bool typing);
+    void Apply(qsizetype position, qsizetype removedLength, const QString &inserted);
+    void InsertTyped(const QString &typed, bool typing);
+    void DeleteTo(qsizetype other);
+    void EnsureCursorVisible();
+    void RestartBlink();
+    void PublishSelection() const;
+
+    QString text_;
+    qsizetype cursor_ = 0;
+    qsizetype anchor_ = 0;
+    // A cursor at the end of a wrapped line stands there rather than at the start of the next.
+    bool atLineEnd_ = false;
+    qreal preferredX_ = -1;
+    std::vector<Line> lines_;
+    qreal wrappedWidth_ = -1;
+
+    // Widths of characters as they are measured, -1 until then.
+    mutable std::vector<float> widths_;
+    mutable QHash<char32_t, float> pairWidths_;
+    qreal lineHeight_ = 1;
+    qreal ascent_ = 0;
+
+    std::deque<Edit> undo_;
+    std::deque<Edit> redo_;
+    QBasicTimer blink_;
+    bool caretShown_ = true;
+    bool selecting_ = false;
+};
