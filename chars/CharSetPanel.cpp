@@ -58,6 +58,7 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
 
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setAccessibleName(QStringLiteral("Character set"));
     ListView1->setGeometry(TwipsRect(120, 240, 2175, 1455));
     ListView1->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Character")});
     ListView1->setRootIsDecorated(false);

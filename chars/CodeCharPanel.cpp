@@ -15,6 +15,8 @@ CodeCharPanel::CodeCharPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII 
     new NumericField(Text2, KeyVariant::Digits, FocusInVariant::BlankAZero, FocusOutVariant::Rewrite);
     Text6 = NewTextBox(this, "Text6", TwipsRect(600, 390, 1575, 285), QStringLiteral("Character: (null)"));
     MakeResultBox(Text6);
+    Text2->setAccessibleName(QStringLiteral("Character code"));
+    Text6->setAccessibleName(QStringLiteral("Character of the code"));
     connect(Text2, &QLineEdit::textChanged, this, &CodeCharPanel::Text2Change);
 }
 

@@ -21,6 +21,7 @@ ErrorPanel::ErrorPanel(QWidget *parent, Dialogs &dialogs, Clipboard &clipboard)
     setObjectName(QStringLiteral("Frame3"));
     setGeometry(TwipsRect(2640, 120, 2655, 1815));
     Text4 = NewMultiLineBox(this, "Text4", TwipsRect(240, 360, 2175, 855), QStringLiteral("(No Description)"));
+    Text4->setAccessibleName(QStringLiteral("Error description"));
     Text4->setReadOnly(true);
     // Read-only, yet reachable with Tab and selectable from the keyboard.
     Text4->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -18,10 +18,12 @@ QLabel *NewVerticalLabel(QWidget *parent, const char *name, QRect geometry, cons
 }
 
 // The boxes take pastes of hundreds of thousands of numbers, each one a single long line.
-LongTextBox *NewLongTextBox(QWidget *parent, const char *name, QRect geometry)
+// The spaced captions read badly aloud, so each box is named in full for assistive tools.
+LongTextBox *NewLongTextBox(QWidget *parent, const char *name, QRect geometry, const QString &accessibleName)
 {
     auto *box = new LongTextBox(parent);
     box->setObjectName(QLatin1String(name));
+    box->setAccessibleName(accessibleName);
     box->setGeometry(geometry);
     return box;
 }
@@ -34,13 +36,13 @@ ConversionPanel::ConversionPanel(QWidget *parent)
     setObjectName(QStringLiteral("Frame6"));
     setGeometry(TwipsRect(120, 4320, 5175, 2415));
     Label7 = NewVerticalLabel(this, "Label7", TwipsRect(240, 480, 135, 615), QStringLiteral("H e x"));
-    Text13 = NewLongTextBox(this, "Text13", TwipsRect(480, 240, 2055, 975));
+    Text13 = NewLongTextBox(this, "Text13", TwipsRect(480, 240, 2055, 975), QStringLiteral("Hexadecimal"));
     Label8 = NewVerticalLabel(this, "Label8", TwipsRect(2760, 480, 135, 615), QStringLiteral("D e c"));
-    Text12 = NewLongTextBox(this, "Text12", TwipsRect(3000, 240, 2055, 975));
+    Text12 = NewLongTextBox(this, "Text12", TwipsRect(3000, 240, 2055, 975), QStringLiteral("Decimal"));
     Label10 = NewVerticalLabel(this, "Label10", TwipsRect(240, 1560, 135, 615), QStringLiteral("B i n"));
-    Text15 = NewLongTextBox(this, "Text15", TwipsRect(480, 1320, 2055, 975));
+    Text15 = NewLongTextBox(this, "Text15", TwipsRect(480, 1320, 2055, 975), QStringLiteral("Binary"));
     Label9 = NewVerticalLabel(this, "Label9", TwipsRect(2760, 1440, 135, 735), QStringLiteral("C h a r"));
-    Text14 = NewLongTextBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975));
+    Text14 = NewLongTextBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975), QStringLiteral("Characters"));
 
     for (Notation notation : {Notation::Hex, Notation::Dec, Notation::Char, Notation::Bin})
         connect(Box(notation), &LongTextBox::textChanged, this, [this, notation] { Change(notation); });

@@ -67,6 +67,10 @@ Form4::Form4(Dialogs &dialogs, QWidget *owner)
     Frame1->setGeometry(TwipsRect(4200, 3480, 2895, 735));
     Picture3 = new ColorWell(Frame1, "Picture3", TwipsRect(240, 240, 615, 375), 0);
     Picture4 = new ColorWell(Frame1, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF);
+    Picture1->setAccessibleName(QStringLiteral("Picture 1"));
+    Picture2->setAccessibleName(QStringLiteral("Picture 2"));
+    Picture3->setAccessibleName(QStringLiteral("First color"));
+    Picture4->setAccessibleName(QStringLiteral("Second color"));
     Command5 = NewButton(Frame1, "Command5", TwipsRect(1800, 240, 855, 375), QStringLiteral("Swap"));
     Command6 = NewButton(this, "Command6", TwipsRect(7200, 3600, 975, 255), QStringLiteral("Sunburst"));
     Command7 = NewButton(this, "Command7", TwipsRect(7200, 3960, 975, 255), QStringLiteral("SB Invert"));

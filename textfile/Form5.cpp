@@ -61,6 +61,7 @@ Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
                           QStringLiteral("Save protect the text file"));
     Command4 = NewCommand(this, "Command4", TwipsRect(3120, 600, 975, 375), QStringLiteral("&Unprotect"),
                           QStringLiteral("Unprotect the text file"));
+    Command1->setAccessibleName(QStringLiteral("Browse"));
     setTabOrder(Text1, Command1);
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, Command3);

@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "convert/LongTextBox.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -67,9 +68,11 @@ QString Form1Test::TextOf(QWidget *control)
         return box->text();
     if (auto *box = qobject_cast<QPlainTextEdit *>(control))
         return box->toPlainText();
+    if (auto *box = qobject_cast<LongTextBox *>(control))
+        return box->text();
     if (auto *button = qobject_cast<QAbstractButton *>(control))
         return button->text();
-    return QString();
+    return QStringLiteral("(no text)");
 }
 
 void Form1Test::window()
@@ -106,7 +109,7 @@ void Form1Test::layout_data()
     row("Text3", 1080, 1320, 615, 285, "0", 5);
     row("Command1", 1800, 1320, 615, 285, "&Copy");
     row("Frame4", 120, 2040, 2415, 2175, "ASCII Character Set  0 - 255");
-    row("ListView1", 120, 240, 2175, 1455, "");
+    row("ListView1", 120, 240, 2175, 1455, "(no text)");
     row("Label5", 120, 1830, 615, 255, "From #:");
     row("Text10", 720, 1800, 375, 285, "0", 3);
     row("Label6", 1440, 1830, 495, 255, "To #:");
@@ -118,7 +121,7 @@ void Form1Test::layout_data()
     row("Text7", 240, 600, 615, 285, "0", 5);
     row("Text8", 1000, 600, 615, 285, "0", 5);
     row("Text9", 1770, 600, 615, 285, "0", 5);
-    row("Shape1", 240, 960, 2175, 615, "");
+    row("Shape1", 240, 960, 2175, 615, "(no text)");
     row("Command2", 240, 1680, 855, 285, "&Fader...");
     row("Command3", 1560, 1680, 855, 285, "&Random");
     row("Frame6", 120, 4320, 5175, 2415, "Conversion: Hexadecimal / Decimal / Binary / Character");
