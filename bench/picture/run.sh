@@ -3,6 +3,8 @@
 # a memcpy of the same bytes from the same run, and the window's calls against the 5 ms goal.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+source scripts/deps.sh
+ensure_packages "${ZELMORA_BUILD_PACKAGES[@]}" libbenchmark-dev jq
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DZELMORA_BENCH=ON >/dev/null
 cmake --build build/bench --target PictureBench >/dev/null
 json=$(mktemp)
