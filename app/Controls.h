@@ -9,8 +9,8 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-// Controls placed at fixed positions, named after their spec names so tests and accessibility
-// find them.
+// Controls placed at fixed positions, each with its name from the window's layout as object name,
+// so tests and accessibility find them.
 
 QLineEdit *NewTextBox(QWidget *parent, const char *name, QRect geometry, const QString &text = QString(),
                       int maxLength = 32767, Qt::Alignment alignment = Qt::AlignLeft);

@@ -56,17 +56,9 @@ shots() {
     focus_window "$MAIN"
 
     keys alt+p
-    for picture in "Picture 1:$work/sunset.bmp" "Picture 2:$work/plasma.jpg"; do
-        dialog=$(wait_window "${picture%%:*}")
-        focus_window "$dialog"
-        sleep 0.3
-        type_text "${picture#*:}"
-        keys Return
-    done
-    pictures=$(wait_window "Picture Functions")
+    pictures=$(choose_pictures "$work/sunset.bmp" "$work/plasma.jpg")
     focus_window "$pictures"
     sleep 0.3
-    keys alt+Tab
     # Sunburst over the right picture.
     xdotool mousemove --window "$pictures" "$((512 * ${2}))" "$((248 * ${2}))" click 1
     sleep 0.5

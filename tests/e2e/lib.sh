@@ -68,6 +68,23 @@ pixel() {
     import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# choose_pictures <first file> <second file>: answers the two file dialogs the Picture Functions
+# window asks at opening; prints the window's id once it shows.
+choose_pictures() {
+    local dialog
+    dialog=$(wait_window "Picture 1")
+    focus_window "$dialog"
+    sleep 0.3
+    type_text "$1"
+    keys Return
+    dialog=$(wait_window "Picture 2")
+    focus_window "$dialog"
+    sleep 0.3
+    type_text "$2"
+    keys Return
+    wait_window "Picture Functions"
+}
+
 # close_window <id>: the close a title bar's close button asks for.
 close_window() {
     "$ZELMORA_WMCLOSE" "$1"

@@ -10,14 +10,7 @@ work=$(mktemp -d)
 start_app "$1"
 focus_window "$MAIN"
 keys alt+p
-for picture in "Picture 1:$work/left.bmp" "Picture 2:$work/right.jpg"; do
-    dialog=$(wait_window "${picture%%:*}")
-    focus_window "$dialog"
-    sleep 0.3
-    type_text "${picture#*:}"
-    keys Return
-done
-FORM=$(wait_window "Picture Functions")
+FORM=$(choose_pictures "$work/left.bmp" "$work/right.jpg")
 sleep 0.5
 read -r fx fy _ _ <<<"$(window_geometry "$FORM")"
 
