@@ -279,11 +279,8 @@ void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &s
 
     calls.Rename(held.tempPath, destination.path);
     held.tempPath.clear();
-    try {
-        calls.SyncFolder(destination.folder);
-    } catch (const Failure &failure) {
-        // Some file systems cannot flush a folder; the rename stands all the same.
-        if (failure.Number() != EINVAL)
-            throw;
-    }
+    // The rename has put the new content in place: the rewrite has succeeded. Flushing the folder
+    // only helps the rename survive a power cut, and some file systems cannot do it; reporting its
+    // failure would invite a retry that converts the text a second time.
+    Attempt([&] { calls.SyncFolder(destination.folder); });
 }

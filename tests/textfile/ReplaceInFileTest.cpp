@@ -127,9 +127,9 @@ void ReplaceInFileTest::injectedFailures_data()
                                                  << "Unexpected Error (Error #5): Input/output error" << false;
     QTest::newRow("rename") << "rename" << 1 << EXDEV << "Unexpected Error (Error #18): Invalid cross-device link"
                             << false;
-    // The rename has happened: the new content stands, though its flush could not be confirmed.
-    QTest::newRow("folder sync") << "folder sync" << 1 << EIO << "Unexpected Error (Error #5): Input/output error"
-                                 << true;
+    // Once the rename has happened the new content stands: no message, which would invite a second
+    // conversion.
+    QTest::newRow("folder sync after the rename") << "folder sync" << 1 << EIO << "" << true;
 }
 
 void ReplaceInFileTest::injectedFailures()
@@ -148,11 +148,13 @@ void ReplaceInFileTest::injectedFailures()
 
     ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString(), calls);
 
-    QCOMPARE(dialogs_.asked.size(), 1);
-    QCOMPARE(dialogs_.asked[0].kind, QStringLiteral("MsgBox"));
-    QCOMPARE(dialogs_.asked[0].text, message);
-    QCOMPARE(dialogs_.asked[0].title, QStringLiteral("Zelmora"));
-    QCOMPARE(dialogs_.asked[0].icon, MsgIcon::None);
+    QCOMPARE(dialogs_.asked.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(dialogs_.asked[0].kind, QStringLiteral("MsgBox"));
+        QCOMPARE(dialogs_.asked[0].text, message);
+        QCOMPARE(dialogs_.asked[0].title, QStringLiteral("Zelmora"));
+        QCOMPARE(dialogs_.asked[0].icon, MsgIcon::None);
+    }
     QVERIFY(ReadBytes(file) == (rewritten ? QByteArray(before).replace("\n", "\r\n") : before));
     QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
 }
