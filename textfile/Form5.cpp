@@ -82,8 +82,13 @@ void Form5::Browse()
     const QString path = dialogs_.OpenFileName(
         this, QStringLiteral("Open File"), QtFileFilter(QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*")));
     // Cancel leaves the path as it was.
-    if (path.isEmpty() || !TakePath(path))
+    if (path.isEmpty())
         return;
+    if (!Fits(path)) {
+        TellPathTooLong();
+        return;
+    }
+    Text1->setText(path);
     Text1->setFocus();
     Text1->selectAll();
 }
@@ -93,12 +98,17 @@ void Form5::Rewrite(const QString &sFind, const QString &sReplace)
     ReplaceInFile(dialogs_, this, Text1->text(), QString(), sFind, sReplace, calls_);
 }
 
-bool Form5::TakePath(const QString &path)
+bool Form5::Fits(const QString &path) const
 {
-    if (path.size() > Text1->maxLength())
-        return false;
-    Text1->setText(path);
-    return true;
+    return path.size() <= Text1->maxLength();
+}
+
+void Form5::TellPathTooLong()
+{
+    dialogs_.MsgBox(this,
+                    QStringLiteral("The path is longer than the %1 characters the Text File box holds.")
+                        .arg(Text1->maxLength()),
+                    MsgIcon::Exclamation);
 }
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
@@ -112,10 +122,8 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
         const QString path = DraggedFile(drag->mimeData());
         if (path.isEmpty())
             return false;
-        if (path.size() <= Text1->maxLength())
-            drag->acceptProposedAction();
-        else
-            drag->ignore();
+        // A path too long is taken too, so that the drop can say why it is refused.
+        drag->acceptProposedAction();
         return true;
     }
     case QEvent::Drop: {
@@ -123,10 +131,15 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
         const QString path = DraggedFile(drop->mimeData());
         if (path.isEmpty())
             return false;
-        if (TakePath(path)) {
-            drop->acceptProposedAction();
-            Text1->setFocus();
+        if (!Fits(path)) {
+            drop->ignore();
+            // Once the drop has ended: the file manager waits for its end while a message box is open.
+            QMetaObject::invokeMethod(this, &Form5::TellPathTooLong, Qt::QueuedConnection);
+            return true;
         }
+        Text1->setText(path);
+        drop->acceptProposedAction();
+        Text1->setFocus();
         return true;
     }
     default:

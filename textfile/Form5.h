@@ -28,9 +28,9 @@ protected:
 private:
     void Browse();
     void Rewrite(const QString &sFind, const QString &sReplace);
-    // Puts a chosen path into Text1 unless it is longer than the box holds: a cut path would name
-    // another file.
-    bool TakePath(const QString &path);
+    // A path longer than Text1 holds is refused, never cut: a cut path would name another file.
+    bool Fits(const QString &path) const;
+    void TellPathTooLong();
 
     Dialogs &dialogs_;
     FileCalls &calls_;

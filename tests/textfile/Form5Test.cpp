@@ -13,6 +13,18 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+namespace {
+
+void VerifyToldTooLong(const ScriptedDialogs::Asked &asked)
+{
+    QCOMPARE(asked.kind, QStringLiteral("MsgBox"));
+    QCOMPARE(asked.text, QStringLiteral("The path is longer than the 256 characters the Text File box holds."));
+    QCOMPARE(asked.title, QStringLiteral("Zelmora"));
+    QCOMPARE(asked.icon, MsgIcon::Exclamation);
+}
+
+} // namespace
+
 class Form5Test : public QObject
 {
     Q_OBJECT
@@ -200,25 +212,31 @@ void Form5Test::browse_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("chosen file") << "/home/user/notes.txt" << "/home/user/notes.txt";
-    QTest::newRow("cancel keeps the path") << "" << "typed.txt";
-    QTest::newRow("a path too long for the box is not cut") << "/" + QString(300, u'x') << "typed.txt";
+    QTest::addColumn<bool>("toldTooLong");
+    QTest::newRow("chosen file") << "/home/user/notes.txt" << "/home/user/notes.txt" << false;
+    QTest::newRow("cancel keeps the path") << "" << "typed.txt" << false;
+    QTest::newRow("longest path the box holds") << "/" + QString(255, u'x') << "/" + QString(255, u'x') << false;
+    QTest::newRow("a path too long for the box is refused, not cut") << "/" + QString(256, u'x') << "typed.txt"
+                                                                      << true;
 }
 
 void Form5Test::browse()
 {
     QFETCH(QString, reply);
     QFETCH(QString, expected);
+    QFETCH(bool, toldTooLong);
 
     form_->Text1->setText(QStringLiteral("typed.txt"));
     form_->Command2->setFocus();
     dialogs_.fileReplies.enqueue(reply);
     QTest::keyClick(form_->Command1, Qt::Key_Space);
 
-    QCOMPARE(dialogs_.asked.size(), 1);
+    QCOMPARE(dialogs_.asked.size(), toldTooLong ? 2 : 1);
     QCOMPARE(dialogs_.asked[0].kind, QStringLiteral("OpenFileName"));
     QCOMPARE(dialogs_.asked[0].title, QStringLiteral("Open File"));
     QCOMPARE(dialogs_.asked[0].text, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
+    if (toldTooLong)
+        VerifyToldTooLong(dialogs_.asked[1]);
     QCOMPARE(form_->Text1->text(), expected);
     if (expected == reply) {
         QCOMPARE(QApplication::focusWidget(), form_->Text1);
@@ -231,14 +249,15 @@ void Form5Test::dropOfAFileNamesIt_data()
     QTest::addColumn<QList<QUrl>>("urls");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("toldTooLong");
     QTest::newRow("local file") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/tmp/a b/notes.txt"))} << true
-                                << "/tmp/a b/notes.txt";
+                                << "/tmp/a b/notes.txt" << false;
     QTest::newRow("web address") << QList<QUrl>{QUrl(QStringLiteral("https://example.org/a.txt"))} << false
-                                 << "typed.txt";
+                                 << "typed.txt" << false;
     QTest::newRow("two files") << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/a")), QUrl::fromLocalFile(QStringLiteral("/b"))}
-                               << false << "typed.txt";
-    QTest::newRow("path too long for the box")
-        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/") + QString(300, u'x'))} << false << "typed.txt";
+                               << false << "typed.txt" << false;
+    QTest::newRow("path too long for the box is refused with a message")
+        << QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/") + QString(300, u'x'))} << true << "typed.txt" << true;
 }
 
 void Form5Test::dropOfAFileNamesIt()
@@ -246,6 +265,7 @@ void Form5Test::dropOfAFileNamesIt()
     QFETCH(QList<QUrl>, urls);
     QFETCH(bool, accepted);
     QFETCH(QString, expected);
+    QFETCH(bool, toldTooLong);
 
     form_->Text1->setText(QStringLiteral("typed.txt"));
     QMimeData data;
@@ -256,7 +276,13 @@ void Form5Test::dropOfAFileNamesIt()
     QCOMPARE(enter.isAccepted(), accepted);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form_->Text1, &drop);
+    // No message box while the drop is under way: the drag's source waits for it to end.
+    QVERIFY(dialogs_.asked.isEmpty());
+    QCoreApplication::processEvents();
     QCOMPARE(form_->Text1->text(), expected);
+    QCOMPARE(dialogs_.asked.size(), toldTooLong ? 1 : 0);
+    if (toldTooLong)
+        VerifyToldTooLong(dialogs_.asked[0]);
 }
 
 void Form5Test::mainWindowOpensItModally()
