@@ -223,26 +223,36 @@ void CopyReplacing(Held &held, const QString &find, const QString &replace, File
     out.Flush();
 }
 
+void GiveOwner(int fd, uid_t owner, gid_t group, FileCalls &calls)
+{
+    // Only a privileged process may give a file away; the group alone is often allowed.
+    try {
+        calls.ChangeOwner(fd, owner, group);
+    } catch (const Failure &failure) {
+        if (failure.Number() != EPERM)
+            throw;
+        try {
+            calls.ChangeOwner(fd, static_cast<uid_t>(-1), group);
+        } catch (const Failure &again) {
+            if (again.Number() != EPERM)
+                throw;
+        }
+    }
+}
+
+// A change is asked for only where it changes something: some file systems (network mounts among
+// them) refuse every change of mode or owner, even one to what the file already has.
 void GiveOwnerAndMode(const Destination &destination, int fd, FileCalls &calls)
 {
     if (destination.owner) {
         const auto [owner, group] = *destination.owner;
-        // Only a privileged process may give a file away; the group alone is often allowed.
-        try {
-            calls.ChangeOwner(fd, owner, group);
-        } catch (const Failure &failure) {
-            if (failure.Number() != EPERM)
-                throw;
-            try {
-                calls.ChangeOwner(fd, static_cast<uid_t>(-1), group);
-            } catch (const Failure &again) {
-                if (again.Number() != EPERM)
-                    throw;
-            }
-        }
+        const struct stat temp = calls.FileStatus(fd);
+        if (temp.st_uid != owner || temp.st_gid != group)
+            GiveOwner(fd, owner, group, calls);
     }
-    // After the owner: changing the owner clears the set-user-ID bits.
-    calls.ChangeMode(fd, destination.mode);
+    // Read after the owner is given: that clears the set-user-ID bits.
+    if ((calls.FileStatus(fd).st_mode & 07777) != destination.mode)
+        calls.ChangeMode(fd, destination.mode);
 }
 
 } // namespace

@@ -8,9 +8,12 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -85,6 +88,8 @@ private slots:
     void init();
     void injectedFailures_data();
     void injectedFailures();
+    void modeAndOwnerChangedOnlyWhereNeeded_data();
+    void modeAndOwnerChangedOnlyWhereNeeded();
     void pathsThatCannotBeRewritten_data();
     void pathsThatCannotBeRewritten();
     void fullDisk();
@@ -120,8 +125,6 @@ void ReplaceInFileTest::injectedFailures_data()
                                  << false;
     QTest::newRow("later write") << "write" << 2 << EDQUOT << "Unexpected Error (Error #122): Disk quota exceeded"
                                  << false;
-    QTest::newRow("chown") << "chown" << 1 << EIO << "Unexpected Error (Error #5): Input/output error" << false;
-    QTest::newRow("chmod") << "chmod" << 1 << EPERM << "Unexpected Error (Error #1): Operation not permitted" << false;
     QTest::newRow("fsync") << "fsync" << 1 << EIO << "Unexpected Error (Error #5): Input/output error" << false;
     QTest::newRow("close of the temporary file") << "close" << 1 << EIO
                                                  << "Unexpected Error (Error #5): Input/output error" << false;
@@ -156,6 +159,65 @@ void ReplaceInFileTest::injectedFailures()
         QCOMPARE(dialogs_.asked[0].icon, MsgIcon::None);
     }
     QVERIFY(ReadBytes(file) == (rewritten ? QByteArray(before).replace("\n", "\r\n") : before));
+    QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
+}
+
+void ReplaceInFileTest::modeAndOwnerChangedOnlyWhereNeeded_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("anotherOwner");
+    QTest::addColumn<QString>("message");
+
+    // The temporary file starts with mode 0600, owned by this process.
+    QTest::newRow("chmod refused, mode already right") << "chmod" << EPERM << 0600 << false << "";
+    QTest::newRow("chmod refused, mode differs") << "chmod" << EPERM << 0644 << false
+                                                 << "Unexpected Error (Error #1): Operation not permitted";
+    QTest::newRow("chown failing, owner and group already right") << "chown" << EIO << 0600 << false << "";
+    QTest::newRow("chown failing, another owner") << "chown" << EIO << 0600 << true
+                                                  << "Unexpected Error (Error #5): Input/output error";
+}
+
+void ReplaceInFileTest::modeAndOwnerChangedOnlyWhereNeeded()
+{
+    QFETCH(QString, step);
+    QFETCH(int, error);
+    QFETCH(int, mode);
+    QFETCH(bool, anotherOwner);
+    QFETCH(QString, message);
+
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QByteArray name = QFile::encodeName(file);
+    WriteBytes(file, "a\n");
+    QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+    if (anotherOwner) {
+        // Root may give the file to anyone; anyone else only to a second group of their own.
+        std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
+        groups.resize(std::max(::getgroups(int(groups.size()), groups.data()), 0));
+        const auto other = std::find_if(groups.begin(), groups.end(), [](gid_t group) { return group != ::getegid(); });
+        if (::geteuid() == 0)
+            QCOMPARE(::chown(name.constData(), 1234, 2345), 0);
+        else if (other != groups.end())
+            QCOMPARE(::chown(name.constData(), uid_t(-1), *other), 0);
+        else
+            QSKIP("needs root or a second group to give the file another owner");
+    }
+    struct stat before {};
+    QCOMPARE(::stat(name.constData(), &before), 0);
+    FailingCalls calls(step, 1, error);
+
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString(), calls);
+
+    QCOMPARE(dialogs_.asked.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty())
+        QCOMPARE(dialogs_.asked[0].text, message);
+    QCOMPARE(ReadBytes(file), QByteArray(message.isEmpty() ? "a\r\n" : "a\n"));
+    struct stat after {};
+    QCOMPARE(::stat(name.constData(), &after), 0);
+    QCOMPARE(after.st_mode, before.st_mode);
+    QCOMPARE(after.st_uid, before.st_uid);
+    QCOMPARE(after.st_gid, before.st_gid);
     QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
 }
 
