@@ -61,6 +61,7 @@ private slots:
     void anyCutOfTheStreamGivesTheSameBytes();
     void modeAndOwnerKept();
     void symbolicLinkStaysALink();
+    void hardLinkKeepsTheOldContent();
     void takenTemporaryNamesAreNeverTouched();
     void outputFile();
     void killedAtAnyMomentLeavesOldOrNewContent();
@@ -210,6 +211,23 @@ void RewriteFileTest::symbolicLinkStaysALink()
     QCOMPARE(ReadBytes(target), QByteArray("a\r\nb\r\n"));
     QCOMPARE(Entries(dir_->path()), (QStringList{QStringLiteral("link.txt"), QStringLiteral("real")}));
     QCOMPARE(Entries(Path(QStringLiteral("real"))), QStringList{QStringLiteral("text.txt")});
+}
+
+void RewriteFileTest::hardLinkKeepsTheOldContent()
+{
+    // The new content is a new file renamed over the path: another name of the old file still
+    // reaches the old content, as with any rewrite by rename.
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QString other = Path(QStringLiteral("other.txt"));
+    WriteBytes(file, "a\n");
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+
+    RewriteFile(file, QString(), QString(), QString(), SystemFileCalls());
+
+    QCOMPARE(ReadBytes(file), QByteArray("a\r\n"));
+    QCOMPARE(ReadBytes(other), QByteArray("a\n"));
+    QCOMPARE(StatusOf(file).st_nlink, nlink_t(1));
+    QCOMPARE(StatusOf(other).st_nlink, nlink_t(1));
 }
 
 void RewriteFileTest::takenTemporaryNamesAreNeverTouched()
