@@ -149,6 +149,17 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == ListView1) {
+        // The keyboard's request (the Menu key, or Shift+F10 which the toolkit leaves alone) needs
+        // no click first: it opens the menu at the selected row.
+        const bool keyboardMenu = event->type() == QEvent::ContextMenu
+                                  && static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse;
+        const bool shiftF10 = event->type() == QEvent::KeyPress
+                              && static_cast<QKeyEvent *>(event)->keyCombination()
+                                     == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+        if (keyboardMenu || shiftF10) {
+            OpenCopyPopupAtRow();
+            return true;
+        }
         if (event->type() == QEvent::FocusOut) {
             // Its own copy menu and other windows do not take the focus from the list for good.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -161,6 +172,16 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+void CharSetPanel::OpenCopyPopupAtRow()
+{
+    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *row = selected.constFirst();
+    ListView1->scrollToItem(row);
+    CopyPopup->exec(ListView1->viewport()->mapToGlobal(ListView1->visualItemRect(row).center()));
 }
 
 void CharSetPanel::UpdateCopyItems()

@@ -45,6 +45,7 @@ protected:
 
 private:
     void RangeChange(QLineEdit *changed);
+    void OpenCopyPopupAtRow();
     void UpdateCopyItems();
     void CopySelected(QString (*text)(const QTreeWidgetItem &row));
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The character tools in a real X server: typed look-ups, the error description copied by its
-# button, and the character-set list's copy menu opened with real right clicks.
+# button, and the character-set list's copy menu opened with real right clicks and from the keyboard.
 source "$(dirname "$0")/lib.sh"
 start_app "$1"
 focus_window "$MAIN"
@@ -79,6 +79,12 @@ untouched
 click 3 1
 menu_key c
 expect_eq "$(clipboard)" "untouched" "right click after the list lost the focus"
+
+# The keyboard opens the menu at the selected row (the one right-clicked above) with no click first.
+keys Menu c
+wait_clipboard "66" "Menu key, then Copy Code"
+keys Up shift+F10 b
+wait_clipboard "65    A" "Shift+F10, then Copy Both"
 
 close_window "$MAIN"
 wait_exit

@@ -58,6 +58,15 @@ copy_focused_text() {
     clipboard
 }
 
+# wait_clipboard <text> <what>: waits up to 5 s for the clipboard to hold the text; fails otherwise.
+wait_clipboard() {
+    for _ in $(seq 50); do
+        [ "$(clipboard)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    expect_eq "$(clipboard)" "$1" "$2"
+}
+
 # window_geometry <id>: prints "x y width height" of the window's client area.
 window_geometry() {
     xdotool getwindowgeometry --shell "$1" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {printf "%s ", $2} END {print ""}'
