@@ -10,6 +10,12 @@ QString SignPositionDecimal(int number)
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
 }
 
+QString FirstCharacter(const QString &text)
+{
+    const bool pair = text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    return text.left(pair ? 2 : 1);
+}
+
 QString CharCodeText(const QString &characterText)
 {
     if (characterText.isEmpty())

@@ -7,6 +7,10 @@
 // A number in decimal after one space when it is zero or positive, after its minus sign otherwise.
 QString SignPositionDecimal(int number);
 
+// The first character of a text, both halves of a surrogate pair included: all the character box
+// holds of what is typed or pasted into it.
+QString FirstCharacter(const QString &text);
+
 // What the code box shows for the character box's text: "Character Code: 65" for "A",
 // "Character Code: 0" for nothing, "Error 84" for a character the code page lacks.
 QString CharCodeText(const QString &characterText);

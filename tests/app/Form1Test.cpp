@@ -98,7 +98,7 @@ void Form1Test::layout_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << text << maxLength;
     };
     row("Frame1", 120, 120, 2415, 855, "ASCII Code  (0 - 255)");
-    row("Text1", 120, 360, 375, 285, "", 1);
+    row("Text1", 120, 360, 375, 285, "", 2); // one character, a pair of UTF-16 units beyond the BMP
     row("Text5", 600, 390, 1575, 285, "Character Code: 0");
     row("Frame2", 120, 1080, 2415, 855, "ASCII Character  (0 - 255)");
     row("Text2", 120, 360, 375, 285, "0", 3);

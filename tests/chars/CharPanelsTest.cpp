@@ -168,6 +168,11 @@ void CharPanelsTest::lookups_data()
     QTest::newRow("emptied shows 0") << "Text1" << "Text5" << "A\b" << false << "" << "Character Code: 0";
     QTest::newRow("outside the code page") << "Text1" << "Text5" << "Ж" << false << "Ж"
                                            << QStringLiteral("Error ") + QString::number(EILSEQ);
+    QTest::newRow("pasted emoji stays whole") << "Text1" << "Text5" << "😀x" << true << "😀"
+                                              << QStringLiteral("Error ") + QString::number(EILSEQ);
+    QTest::newRow("pasted word keeps its first character") << "Text1" << "Text5" << "Hello" << true << "H"
+                                                           << "Character Code: 72";
+    QTest::newRow("second character refused") << "Text1" << "Text5" << "AB" << false << "A" << "Character Code: 65";
     QTest::newRow("65 gives A") << "Text2" << "Text6" << "65" << false << "65" << "Character: A";
     QTest::newRow("9 gives a tab") << "Text2" << "Text6" << "9" << false << "9" << "Character: \t";
     QTest::newRow("10 gives a line feed") << "Text2" << "Text6" << "10" << false << "10" << "Character: \n";

@@ -16,6 +16,8 @@ private slots:
     void codes_data();
     void codes();
     void namesFilledOnce();
+    void firstCharacter_data();
+    void firstCharacter();
     void characterTexts_data();
     void characterTexts();
     void codeTexts_data();
@@ -91,6 +93,26 @@ void CharToolsTest::namesFilledOnce()
         QVERIFY2(!names[code].isEmpty(), qPrintable(QString::number(code)));
 }
 
+void CharToolsTest::firstCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one letter") << "A" << "A";
+    QTest::newRow("word") << "AB" << "A";
+    QTest::newRow("emoji is one character") << "😀" << "😀";
+    QTest::newRow("emoji then letter") << "😀x" << "😀";
+    QTest::newRow("letter then half an emoji") << QStringLiteral("A") + QChar(0xD83D) << "A";
+    QTest::newRow("lone half stays as it is") << QString(QChar(0xD83D)) << QString(QChar(0xD83D));
+}
+
+void CharToolsTest::firstCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(FirstCharacter(text), kept);
+}
+
 void CharToolsTest::characterTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -99,6 +121,7 @@ void CharToolsTest::characterTexts_data()
     QTest::newRow("empty") << QString() << "Character Code: 0";
     QTest::newRow("letter beyond the code page") << QStringLiteral("Ā") << noCode;
     QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83D)) << noCode;
+    QTest::newRow("emoji") << QStringLiteral("😀") << noCode;
     QTest::newRow("C1 control the page maps elsewhere") << QString(QChar(0x80)) << noCode;
 }
 
