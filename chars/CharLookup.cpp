@@ -27,9 +27,11 @@ QString CharCodeText(const QString &characterText)
     }
 }
 
-bool OverLastCode(const QString &codeText)
+std::optional<QString> ClampedCodeText(const QString &codeText)
 {
-    return LeadingNumber(codeText) > 255;
+    if (LeadingNumber(codeText) > 255)
+        return QStringLiteral("255");
+    return std::nullopt;
 }
 
 QString CodeCharText(const QString &codeText)

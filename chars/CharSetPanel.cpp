@@ -113,11 +113,10 @@ void CharSetPanel::SwitchOnFullRowSelection()
 
 void CharSetPanel::RangeChange(QLineEdit *changed)
 {
-    if (OverLastCode(changed->text())) {
-        // Runs this handling for "255" first; this run then goes on with it. setText leaves the
-        // caret after the last character.
-        changed->setText(QStringLiteral("255"));
-    }
+    // Runs this handling for "255" first; this run then goes on with it. setText leaves the caret
+    // after the last character.
+    if (const auto clamped = ClampedCodeText(changed->text()))
+        changed->setText(*clamped);
     if (!RangeAccepted(Text10->text(), Text11->text()))
         return;
 

@@ -20,6 +20,8 @@ private slots:
     void firstCharacter();
     void characterTexts_data();
     void characterTexts();
+    void clampedCodeTexts_data();
+    void clampedCodeTexts();
     void codeTexts_data();
     void codeTexts();
     void errorDescriptions_data();
@@ -130,6 +132,26 @@ void CharToolsTest::characterTexts()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(CharCodeText(text), shown);
+}
+
+void CharToolsTest::clampedCodeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clamped"); // empty: the text stays
+    QTest::newRow("255 stays") << "255" << "";
+    QTest::newRow("256 clamps") << "256" << "255";
+    QTest::newRow("999 clamps") << "999" << "255";
+    QTest::newRow("empty stays") << "" << "";
+    QTest::newRow("pasted 255.5 clamps") << "255.5" << "255";
+    QTest::newRow("pasted exponent clamps") << "1e9" << "255";
+    QTest::newRow("pasted negative stays") << "-999" << "";
+}
+
+void CharToolsTest::clampedCodeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clamped);
+    QCOMPARE(ClampedCodeText(text).value_or(QString()), clamped);
 }
 
 void CharToolsTest::codeTexts_data()
