@@ -19,6 +19,19 @@ QList<CharListRow> CharListRows(double first, double last, CharNameTable &names)
     return rows;
 }
 
+QString RowCopyText(const CharListRow &row, RowCopy what)
+{
+    switch (what) {
+    case RowCopy::Code:
+        return row.code;
+    case RowCopy::Character:
+        return row.character;
+    case RowCopy::Both:
+        return row.code + QStringLiteral("    ") + row.character;
+    }
+    Q_UNREACHABLE();
+}
+
 bool RangeAccepted(const QString &fromText, const QString &toText)
 {
     return !(LeadingNumber(toText) < LeadingNumber(fromText));

@@ -30,21 +30,6 @@ QAction *NewMenuItem(QMenu *menu, const char *name, const QString &caption)
     return item;
 }
 
-QString CodeOf(const QTreeWidgetItem &row)
-{
-    return row.text(0);
-}
-
-QString CharacterOf(const QTreeWidgetItem &row)
-{
-    return row.text(1);
-}
-
-QString BothOf(const QTreeWidgetItem &row)
-{
-    return row.text(0) + QStringLiteral("    ") + row.text(1);
-}
-
 } // namespace
 
 CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard)
@@ -92,9 +77,9 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
     connect(Text11, &QLineEdit::textChanged, this, [this] { RangeChange(Text11); });
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &CharSetPanel::UpdateCopyItems);
     connect(CopyPopup, &QMenu::aboutToShow, this, &CharSetPanel::UpdateCopyItems);
-    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(CodeOf); });
-    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(CharacterOf); });
-    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(BothOf); });
+    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(RowCopy::Code); });
+    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(RowCopy::Character); });
+    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(RowCopy::Both); });
 }
 
 void CharSetPanel::FillCharList(double first, double last)
@@ -166,7 +151,7 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
                 ListClicked = false;
         }
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-            CopySelected(CharacterOf);
+            CopySelected(RowCopy::Character);
             return true;
         }
     }
@@ -190,13 +175,14 @@ void CharSetPanel::UpdateCopyItems()
         item->setEnabled(rowSelected);
 }
 
-void CharSetPanel::CopySelected(QString (*text)(const QTreeWidgetItem &row))
+void CharSetPanel::CopySelected(RowCopy what)
 {
     const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
     // Nothing to copy: the menu items are greyed then, and the copy shortcut does nothing.
     if (selected.isEmpty())
         return;
-    if (const auto number = FailureNumber([&] { clipboard_.SetText(text(*selected.constFirst())); }))
+    const QTreeWidgetItem *row = selected.constFirst();
+    if (const auto number = FailureNumber([&] { clipboard_.SetText(RowCopyText({row->text(0), row->text(1)}, what)); }))
         dialogs_.MsgBox(window(), QStringLiteral("Unexpected Error") + SignPositionDecimal(*number), MsgIcon::Critical,
                         QStringLiteral("Error"));
 }

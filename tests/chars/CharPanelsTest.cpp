@@ -350,11 +350,10 @@ void CharPanelsTest::copyItemsGreyedWithoutRow()
 void CharPanelsTest::copyRow_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("copied"); // by CopyCode, CopyChar, CopyBoth and the copy shortcut
+    // By CopyCode, CopyChar, CopyBoth and the copy shortcut; the texts themselves are the core's.
+    QTest::addColumn<QStringList>("copied");
     QTest::newRow("65") << 65 << QStringList{"65", "A", "65    A", "A"};
     QTest::newRow("9") << 9 << QStringList{"9", "(tab)", "9    (tab)", "(tab)"};
-    QTest::newRow("8") << 8 << QStringList{"8", "(backspace)", "8    (backspace)", "(backspace)"};
-    QTest::newRow("32") << 32 << QStringList{"32", "(space)", "32    (space)", "(space)"};
 }
 
 void CharPanelsTest::copyRow()

@@ -28,6 +28,8 @@ private slots:
     void errorDescriptions();
     void listRows_data();
     void listRows();
+    void rowCopies_data();
+    void rowCopies();
 };
 
 void CharToolsTest::initTestCase()
@@ -231,6 +233,31 @@ void CharToolsTest::listRows()
             shown << row.code + u'=' + row.character;
         QCOMPARE(shown, rows);
     }
+}
+
+void CharToolsTest::rowCopies_data()
+{
+    QTest::addColumn<double>("code");
+    QTest::addColumn<QStringList>("copied"); // Code, Character, Both
+    QTest::newRow("65") << 65.0 << QStringList{"65", "A", "65    A"};
+    QTest::newRow("9") << 9.0 << QStringList{"9", "(tab)", "9    (tab)"};
+    QTest::newRow("8") << 8.0 << QStringList{"8", "(backspace)", "8    (backspace)"};
+    QTest::newRow("32") << 32.0 << QStringList{"32", "(space)", "32    (space)"};
+    QTest::newRow("pasted fraction") << 7.5 << QStringList{"7.5", "(backspace)", "7.5    (backspace)"};
+}
+
+void CharToolsTest::rowCopies()
+{
+    QFETCH(double, code);
+    QFETCH(QStringList, copied);
+    CharNameTable names;
+    names.WriteNames();
+    const QList<CharListRow> rows = CharListRows(code, code, names);
+    QCOMPARE(rows.size(), 1);
+    QStringList got;
+    for (RowCopy what : {RowCopy::Code, RowCopy::Character, RowCopy::Both})
+        got << RowCopyText(rows.constFirst(), what);
+    QCOMPARE(got, copied);
 }
 
 QTEST_GUILESS_MAIN(CharToolsTest)
