@@ -2,6 +2,7 @@
 
 #include "app/LeadingNumber.h"
 #include "app/Rounding.h"
+#include "chars/CharLookup.h"
 #include "chars/CharNames.h"
 
 #include <QLocale>
@@ -30,6 +31,11 @@ QString RowCopyText(const CharListRow &row, RowCopy what)
         return row.code + QStringLiteral("    ") + row.character;
     }
     Q_UNREACHABLE();
+}
+
+QString RowCopyFailureMessage(int number)
+{
+    return QStringLiteral("Unexpected Error") + SignPositionDecimal(number);
 }
 
 bool RangeAccepted(const QString &fromText, const QString &toText)

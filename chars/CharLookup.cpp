@@ -1,6 +1,6 @@
 #include "chars/CharLookup.h"
 
-#include "app/Failure.h"
+#include "app/FailureNumber.h"
 #include "app/LeadingNumber.h"
 #include "app/Rounding.h"
 #include "chars/CodePage.h"
@@ -20,11 +20,9 @@ QString CharCodeText(const QString &characterText)
 {
     if (characterText.isEmpty())
         return QStringLiteral("Character Code: 0");
-    try {
-        return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0]));
-    } catch (const Failure &failure) {
-        return QStringLiteral("Error") + SignPositionDecimal(failure.Number());
-    }
+    return HandledInPlace(
+        [&] { return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0])); },
+        [](int number) { return QStringLiteral("Error") + SignPositionDecimal(number); });
 }
 
 std::optional<QString> ClampedCodeText(const QString &codeText)

@@ -2,10 +2,9 @@
 
 #include "app/Clipboard.h"
 #include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "app/FailureNumber.h"
 #include "app/LeadingNumber.h"
 #include "app/NumericField.h"
+#include "app/ReportFailure.h"
 #include "app/Twips.h"
 #include "chars/CharList.h"
 #include "chars/CharLookup.h"
@@ -182,7 +181,6 @@ void CharSetPanel::CopySelected(RowCopy what)
     if (selected.isEmpty())
         return;
     const QTreeWidgetItem *row = selected.constFirst();
-    if (const auto number = FailureNumber([&] { clipboard_.SetText(RowCopyText({row->text(0), row->text(1)}, what)); }))
-        dialogs_.MsgBox(window(), QStringLiteral("Unexpected Error") + SignPositionDecimal(*number), MsgIcon::Critical,
-                        QStringLiteral("Error"));
+    ReportFailure(dialogs_, window(), RowCopyFailureMessage,
+                  [&] { clipboard_.SetText(RowCopyText({row->text(0), row->text(1)}, what)); });
 }

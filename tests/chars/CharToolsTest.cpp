@@ -30,6 +30,8 @@ private slots:
     void listRows();
     void rowCopies_data();
     void rowCopies();
+    void copyFailureMessages_data();
+    void copyFailureMessages();
 };
 
 void CharToolsTest::initTestCase()
@@ -258,6 +260,25 @@ void CharToolsTest::rowCopies()
     for (RowCopy what : {RowCopy::Code, RowCopy::Character, RowCopy::Both})
         got << RowCopyText(rows.constFirst(), what);
     QCOMPARE(got, copied);
+}
+
+void CharToolsTest::copyFailureMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("ofDescription");
+    QTest::addColumn<QString>("ofRow"); // the number after its sign position
+    QTest::newRow("5") << 5 << "Unexpected Error 5" << "Unexpected Error 5";
+    QTest::newRow("0") << 0 << "Unexpected Error 0" << "Unexpected Error 0";
+    QTest::newRow("negative") << -5 << "Unexpected Error -5" << "Unexpected Error-5";
+}
+
+void CharToolsTest::copyFailureMessages()
+{
+    QFETCH(int, number);
+    QFETCH(QString, ofDescription);
+    QFETCH(QString, ofRow);
+    QCOMPARE(CopyFailureMessage(number), ofDescription);
+    QCOMPARE(RowCopyFailureMessage(number), ofRow);
 }
 
 QTEST_GUILESS_MAIN(CharToolsTest)
