@@ -1,11 +1,10 @@
 #include "chars/CharList.h"
 
+#include "app/DecimalText.h"
 #include "app/LeadingNumber.h"
 #include "app/Rounding.h"
 #include "chars/CharLookup.h"
 #include "chars/CharNames.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -16,7 +15,7 @@ QList<CharListRow> CharListRows(double first, double last, CharNameTable &names)
     last = std::min(last, 255.0);
     QList<CharListRow> rows;
     for (double i = first; i <= last; ++i)
-        rows.append({QLocale().toString(i, 'g', 15), names.Filled(RoundToInt32(i))});
+        rows.append({DecimalText(i), names.Filled(RoundToInt32(i))});
     return rows;
 }
 

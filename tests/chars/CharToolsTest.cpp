@@ -28,6 +28,7 @@ private slots:
     void errorDescriptions();
     void listRows_data();
     void listRows();
+    void listCodesInPlainDigits();
     void rowCopies_data();
     void rowCopies();
     void copyFailureMessages_data();
@@ -235,6 +236,27 @@ void CharToolsTest::listRows()
             shown << row.code + u'=' + row.character;
         QCOMPARE(shown, rows);
     }
+}
+
+// A locale with digits of its own: whole codes stay in plain digits, as the clipboard gets them;
+// only a pasted fraction is written the user's way.
+void CharToolsTest::listCodesInPlainDigits()
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    QLocale::setDefault(arabic);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    CharNameTable names;
+    names.WriteNames();
+    QStringList codes;
+    for (const CharListRow &row : CharListRows(64.5, 66, names))
+        codes << row.code;
+    QStringList wholeCodes;
+    for (const CharListRow &row : CharListRows(0, 255, names))
+        wholeCodes << row.code;
+    QCOMPARE(codes, QStringList({arabic.toString(64.5), arabic.toString(65.5)}));
+    QVERIFY(codes.constFirst() != QStringLiteral("64.5"));
+    for (int code = 0; code < 256; ++code)
+        QCOMPARE(wholeCodes[code], QString::number(code));
 }
 
 void CharToolsTest::rowCopies_data()
