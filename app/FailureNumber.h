@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <new>
 #include <optional>
+#include <utility>
 
 // For handlers that report a failure: runs one step and gives the number of its failure (running
 // out of memory is ENOMEM), or nothing when it completed.
@@ -19,4 +20,15 @@ std::optional<int> FailureNumber(Step &&step)
     } catch (const std::bad_alloc &) {
         return ENOMEM;
     }
+}
+
+// Handle in place: the step's result, or, when it fails, what the fallback makes of the failure's
+// number (the result box then shows an error text instead).
+template <typename Step, typename Fallback>
+auto HandledInPlace(Step &&step, Fallback &&fallback)
+{
+    std::optional<decltype(step())> result;
+    if (const auto number = FailureNumber([&] { result = step(); }))
+        return std::forward<Fallback>(fallback)(*number);
+    return std::move(*result);
 }

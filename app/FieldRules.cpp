@@ -1,21 +1,10 @@
 #include "app/FieldRules.h"
 
+#include "app/DecimalText.h"
 #include "app/Failure.h"
 #include "app/LeadingNumber.h"
 
-#include <QLocale>
-
-#include <cmath>
-
 namespace {
-
-// Whole numbers this small are written with all their digits; larger ones in exponent form.
-constexpr double kLargestPlain = 1e15;
-
-bool IsPlainWhole(double value)
-{
-    return value == std::trunc(value) && std::fabs(value) < kLargestPlain;
-}
 
 // A text that cannot be read as a number at all (beyond the range of a double) reads as 0 here:
 // the field is being cleaned up, and 0 is what an unusable text becomes.
@@ -45,10 +34,7 @@ bool BlanksOnFocus(const QString &text)
 
 QString RewrittenText(const QString &text)
 {
-    const double value = ReadOrZero(text);
-    if (IsPlainWhole(value))
-        return QString::number(value, 'f', 0);
-    return QLocale().toString(value, 'g', 15);
+    return DecimalText(ReadOrZero(text));
 }
 
 QString ResetRewrittenText(const QString &text)

@@ -46,16 +46,17 @@ bool NumericField::KeyDiscarded(QEvent *event) const
         typed = static_cast<QInputMethodEvent *>(event)->commitString();
     } else {
         const auto *key = static_cast<QKeyEvent *>(event);
-        // Shortcuts and keys without a character (arrows, Delete, Enter, Tab) are not typed
-        // characters; the line edit and the window handle them as usual.
+        // Shortcuts are not typed characters; the line edit and the window handle them as usual.
         if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
             return false;
         typed = key->text();
-        if (typed.isEmpty() || (typed.size() == 1 && typed[0].unicode() < 32 && typed[0].unicode() != 8))
-            return false;
     }
-    for (QChar c : typed) {
-        if (!KeyPasses(c.unicode(), keys_))
+    // Only printable characters are filtered. Keys whose text is a control code (Delete carries
+    // 0x7F on X11, Enter a carriage return, Tab a tab) act as the keys they are.
+    for (char32_t c : typed.toUcs4()) {
+        if (QChar::category(c) == QChar::Other_Control)
+            continue;
+        if (c > 0xFFFF || !KeyPasses(static_cast<char16_t>(c), keys_))
             return true;
     }
     return false;

@@ -1,10 +1,10 @@
 #include "chars/CharList.h"
 
+#include "app/DecimalText.h"
 #include "app/LeadingNumber.h"
 #include "app/Rounding.h"
+#include "chars/CharLookup.h"
 #include "chars/CharNames.h"
-
-#include <QLocale>
 
 #include <algorithm>
 
@@ -15,8 +15,26 @@ QList<CharListRow> CharListRows(double first, double last, CharNameTable &names)
     last = std::min(last, 255.0);
     QList<CharListRow> rows;
     for (double i = first; i <= last; ++i)
-        rows.append({QLocale().toString(i, 'g', 15), names.Filled(RoundToInt32(i))});
+        rows.append({DecimalText(i), names.Filled(RoundToInt32(i))});
     return rows;
+}
+
+QString RowCopyText(const CharListRow &row, RowCopy what)
+{
+    switch (what) {
+    case RowCopy::Code:
+        return row.code;
+    case RowCopy::Character:
+        return row.character;
+    case RowCopy::Both:
+        return row.code + QStringLiteral("    ") + row.character;
+    }
+    Q_UNREACHABLE();
+}
+
+QString RowCopyFailureMessage(int number)
+{
+    return QStringLiteral("Unexpected Error") + SignPositionDecimal(number);
 }
 
 bool RangeAccepted(const QString &fromText, const QString &toText)

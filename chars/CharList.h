@@ -12,6 +12,14 @@ struct CharListRow
     QString character; // its entry in the name table
 };
 
+// What a copy command of the list puts on the clipboard for a row.
+enum class RowCopy { Code, Character, Both };
+QString RowCopyText(const CharListRow &row, RowCopy what);
+
+// The message of a failed copy of a row: "Unexpected Error" and the number after its sign position,
+// "Unexpected Error 5".
+QString RowCopyFailureMessage(int number);
+
 // The rows from first to last in steps of one, each named after its code rounded to the nearest
 // integer; entries of the table still empty are filled on the way. Bounds beyond 0 to 255 (only
 // pasted text makes them) are kept within it.

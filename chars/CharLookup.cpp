@@ -1,6 +1,6 @@
 #include "chars/CharLookup.h"
 
-#include "app/Failure.h"
+#include "app/FailureNumber.h"
 #include "app/LeadingNumber.h"
 #include "app/Rounding.h"
 #include "chars/CodePage.h"
@@ -10,20 +10,26 @@ QString SignPositionDecimal(int number)
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
 }
 
+QString FirstCharacter(const QString &text)
+{
+    const bool pair = text.size() >= 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    return text.left(pair ? 2 : 1);
+}
+
 QString CharCodeText(const QString &characterText)
 {
     if (characterText.isEmpty())
         return QStringLiteral("Character Code: 0");
-    try {
-        return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0]));
-    } catch (const Failure &failure) {
-        return QStringLiteral("Error") + SignPositionDecimal(failure.Number());
-    }
+    return HandledInPlace(
+        [&] { return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0])); },
+        [](int number) { return QStringLiteral("Error") + SignPositionDecimal(number); });
 }
 
-bool OverLastCode(const QString &codeText)
+std::optional<QString> ClampedCodeText(const QString &codeText)
 {
-    return LeadingNumber(codeText) > 255;
+    if (LeadingNumber(codeText) > 255)
+        return QStringLiteral("255");
+    return std::nullopt;
 }
 
 QString CodeCharText(const QString &codeText)

@@ -2,10 +2,9 @@
 
 #include "app/Clipboard.h"
 #include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "app/FailureNumber.h"
 #include "app/LeadingNumber.h"
 #include "app/NumericField.h"
+#include "app/ReportFailure.h"
 #include "app/Twips.h"
 #include "chars/CharList.h"
 #include "chars/CharLookup.h"
@@ -28,21 +27,6 @@ QAction *NewMenuItem(QMenu *menu, const char *name, const QString &caption)
     QAction *item = menu->addAction(caption);
     item->setObjectName(QLatin1String(name));
     return item;
-}
-
-QString CodeOf(const QTreeWidgetItem &row)
-{
-    return row.text(0);
-}
-
-QString CharacterOf(const QTreeWidgetItem &row)
-{
-    return row.text(1);
-}
-
-QString BothOf(const QTreeWidgetItem &row)
-{
-    return row.text(0) + QStringLiteral("    ") + row.text(1);
 }
 
 } // namespace
@@ -92,9 +76,9 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
     connect(Text11, &QLineEdit::textChanged, this, [this] { RangeChange(Text11); });
     connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &CharSetPanel::UpdateCopyItems);
     connect(CopyPopup, &QMenu::aboutToShow, this, &CharSetPanel::UpdateCopyItems);
-    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(CodeOf); });
-    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(CharacterOf); });
-    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(BothOf); });
+    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(RowCopy::Code); });
+    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(RowCopy::Character); });
+    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(RowCopy::Both); });
 }
 
 void CharSetPanel::FillCharList(double first, double last)
@@ -113,11 +97,10 @@ void CharSetPanel::SwitchOnFullRowSelection()
 
 void CharSetPanel::RangeChange(QLineEdit *changed)
 {
-    if (OverLastCode(changed->text())) {
-        // Runs this handling for "255" first; this run then goes on with it. setText leaves the
-        // caret after the last character.
-        changed->setText(QStringLiteral("255"));
-    }
+    // Runs this handling for "255" first; this run then goes on with it. setText leaves the caret
+    // after the last character.
+    if (const auto clamped = ClampedCodeText(changed->text()))
+        changed->setText(*clamped);
     if (!RangeAccepted(Text10->text(), Text11->text()))
         return;
 
@@ -149,6 +132,17 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
     } else if (watched == ListView1) {
+        // The keyboard's request (the Menu key, or Shift+F10 which the toolkit leaves alone) needs
+        // no click first: it opens the menu at the selected row.
+        const bool keyboardMenu = event->type() == QEvent::ContextMenu
+                                  && static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse;
+        const bool shiftF10 = event->type() == QEvent::KeyPress
+                              && static_cast<QKeyEvent *>(event)->keyCombination()
+                                     == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
+        if (keyboardMenu || shiftF10) {
+            OpenCopyPopupAtRow();
+            return true;
+        }
         if (event->type() == QEvent::FocusOut) {
             // Its own copy menu and other windows do not take the focus from the list for good.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -156,11 +150,21 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
                 ListClicked = false;
         }
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
-            CopySelected(CharacterOf);
+            CopySelected(RowCopy::Character);
             return true;
         }
     }
     return false;
+}
+
+void CharSetPanel::OpenCopyPopupAtRow()
+{
+    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    if (selected.isEmpty())
+        return;
+    QTreeWidgetItem *row = selected.constFirst();
+    ListView1->scrollToItem(row);
+    CopyPopup->exec(ListView1->viewport()->mapToGlobal(ListView1->visualItemRect(row).center()));
 }
 
 void CharSetPanel::UpdateCopyItems()
@@ -170,13 +174,13 @@ void CharSetPanel::UpdateCopyItems()
         item->setEnabled(rowSelected);
 }
 
-void CharSetPanel::CopySelected(QString (*text)(const QTreeWidgetItem &row))
+void CharSetPanel::CopySelected(RowCopy what)
 {
     const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
     // Nothing to copy: the menu items are greyed then, and the copy shortcut does nothing.
     if (selected.isEmpty())
         return;
-    if (const auto number = FailureNumber([&] { clipboard_.SetText(text(*selected.constFirst())); }))
-        dialogs_.MsgBox(window(), QStringLiteral("Unexpected Error") + SignPositionDecimal(*number), MsgIcon::Critical,
-                        QStringLiteral("Error"));
+    const QTreeWidgetItem *row = selected.constFirst();
+    ReportFailure(dialogs_, window(), RowCopyFailureMessage,
+                  [&] { clipboard_.SetText(RowCopyText({row->text(0), row->text(1)}, what)); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chars/CharList.h"
+
 #include <QGroupBox>
 
 class CharNameTable;
@@ -10,7 +12,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
-class QTreeWidgetItem;
 
 // "ASCII Character Set": the list of codes and characters between From and To, with its copy menu.
 class CharSetPanel : public QGroupBox
@@ -45,8 +46,9 @@ protected:
 
 private:
     void RangeChange(QLineEdit *changed);
+    void OpenCopyPopupAtRow();
     void UpdateCopyItems();
-    void CopySelected(QString (*text)(const QTreeWidgetItem &row));
+    void CopySelected(RowCopy what);
 
     CharNameTable &charNames_;
     Dialogs &dialogs_;

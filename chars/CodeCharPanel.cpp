@@ -22,10 +22,9 @@ CodeCharPanel::CodeCharPanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII 
 
 void CodeCharPanel::Text2Change()
 {
-    if (OverLastCode(Text2->text())) {
-        // Runs this handling for "255" first; this run then goes on with it. setText leaves the
-        // caret after the last character.
-        Text2->setText(QStringLiteral("255"));
-    }
+    // Runs this handling for "255" first; this run then goes on with it. setText leaves the caret
+    // after the last character.
+    if (const auto clamped = ClampedCodeText(Text2->text()))
+        Text2->setText(*clamped);
     Text6->setText(CodeCharText(Text2->text()));
 }

@@ -2,9 +2,8 @@
 
 #include "app/Clipboard.h"
 #include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "app/FailureNumber.h"
 #include "app/NumericField.h"
+#include "app/ReportFailure.h"
 #include "app/Twips.h"
 #include "chars/ErrorDescription.h"
 
@@ -55,7 +54,5 @@ void ErrorPanel::Command1Click()
     QString text = Text4->textCursor().selection().toPlainText();
     if (text.isEmpty())
         text = Text4->toPlainText();
-    if (const auto number = FailureNumber([&] { clipboard_.SetText(text); }))
-        dialogs_.MsgBox(window(), QStringLiteral("Unexpected Error ") + QString::number(*number), MsgIcon::Critical,
-                        QStringLiteral("Error"));
+    ReportFailure(dialogs_, window(), CopyFailureMessage, [&] { clipboard_.SetText(text); });
 }

@@ -3,12 +3,11 @@
 #include "app/Dialogs.h"
 #include "app/ErrorText.h"
 #include "app/Failure.h"
+#include "app/FailureNumber.h"
 #include "textfile/RewriteFile.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-
-#include <cerrno>
 
 QString UnexpectedErrorText(int number)
 {
@@ -20,16 +19,9 @@ QString UnexpectedErrorText(int number)
 void ReplaceInFile(Dialogs &dialogs, QWidget *parent, const QString &sFile, const QString &sOutFile,
                    const QString &sFind, const QString &sReplace, FileCalls &calls)
 {
-    int failed = 0;
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    try {
-        RewriteFile(sFile, sOutFile, sFind, sReplace, calls);
-    } catch (const Failure &failure) {
-        failed = failure.Number();
-    } catch (const std::bad_alloc &) {
-        failed = ENOMEM;
-    }
+    const auto failed = FailureNumber([&] { RewriteFile(sFile, sOutFile, sFind, sReplace, calls); });
     QGuiApplication::restoreOverrideCursor();
-    if (failed != 0)
-        dialogs.MsgBox(parent, UnexpectedErrorText(failed), MsgIcon::None);
+    if (failed)
+        dialogs.MsgBox(parent, UnexpectedErrorText(*failed), MsgIcon::None);
 }

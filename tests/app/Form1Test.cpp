@@ -98,7 +98,7 @@ void Form1Test::layout_data()
         QTest::newRow(name) << QString::fromLatin1(name) << QRect(left, top, width, height) << text << maxLength;
     };
     row("Frame1", 120, 120, 2415, 855, "ASCII Code  (0 - 255)");
-    row("Text1", 120, 360, 375, 285, "", 1);
+    row("Text1", 120, 360, 375, 285, "", 2); // one character, a pair of UTF-16 units beyond the BMP
     row("Text5", 600, 390, 1575, 285, "Character Code: 0");
     row("Frame2", 120, 1080, 2415, 855, "ASCII Character  (0 - 255)");
     row("Text2", 120, 360, 375, 285, "0", 3);
@@ -192,11 +192,12 @@ void Form1Test::numericFields_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("start");      // text before the field gets the focus
     QTest::addColumn<QString>("afterFocus"); // text once it has the focus by Tab
-    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("typed"); // \b is Backspace, \x7f Delete
     QTest::addColumn<QString>("afterTyping");
     QTest::addColumn<QString>("afterLeaving");
     QTest::newRow("digits refuse letters, signs, points, spaces") << "Text10" << "" << "" << "1a-. 2" << "12" << "12";
     QTest::newRow("digits take backspace") << "Text10" << "" << "" << "12\b" << "1" << "1";
+    QTest::newRow("digits take Delete") << "Text10" << "12" << "12" << "\x7f" << "" << "0";
     QTest::newRow("select all: typing replaces") << "Text10" << "0" << "0" << "7" << "7" << "7";
     QTest::newRow("blank a zero empties 0") << "Text3" << "0" << "" << "" << "" << "0";
     QTest::newRow("blank a zero empties 00") << "Text3" << "00" << "" << "42" << "42" << "42";
@@ -233,6 +234,8 @@ void Form1Test::numericFields()
     for (QChar c : typed) {
         if (c == u'\b')
             QTest::keyClick(box, Qt::Key_Backspace);
+        else if (c == u'\x7f') // Delete carries this character on X11
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Delete, QString(c), Qt::NoModifier);
         else
             QTest::keyClick(box, c.toLatin1());
     }

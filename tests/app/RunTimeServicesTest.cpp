@@ -1,5 +1,6 @@
 #include "app/ErrorText.h"
 #include "app/Failure.h"
+#include "app/FailureNumber.h"
 #include "app/FieldRules.h"
 #include "app/FileFilter.h"
 #include "app/LeadingNumber.h"
@@ -25,6 +26,8 @@ private slots:
     void rounding();
     void errorText_data();
     void errorText();
+    void failureHandlers_data();
+    void failureHandlers();
     void randomDrawsStayBelowOneAndRepeatPerSeed();
     void fileFilter_data();
     void fileFilter();
@@ -153,6 +156,35 @@ void RunTimeServicesTest::errorText()
         QVERIFY2(expected.isEmpty(), "refused a known number");
         QCOMPARE(failure.Number(), EINVAL);
     }
+}
+
+void RunTimeServicesTest::failureHandlers_data()
+{
+    QTest::addColumn<int>("thrown"); // 0: the step completes; -1: it runs out of memory
+    QTest::addColumn<int>("number"); // the number the handlers see, 0 for none
+    QTest::newRow("completes") << 0 << 0;
+    QTest::newRow("fails with its number") << ERANGE << ERANGE;
+    QTest::newRow("out of memory") << -1 << ENOMEM;
+}
+
+void RunTimeServicesTest::failureHandlers()
+{
+    QFETCH(int, thrown);
+    QFETCH(int, number);
+    int runs = 0;
+    const auto step = [&] {
+        ++runs;
+        if (thrown > 0)
+            throw Failure(thrown);
+        if (thrown < 0)
+            throw std::bad_alloc();
+        return QStringLiteral("done");
+    };
+    QCOMPARE(Attempt(step), number == 0);
+    QCOMPARE(FailureNumber(step).value_or(0), number);
+    const QString inPlace = HandledInPlace(step, [](int n) { return QStringLiteral("Error %1").arg(n); });
+    QCOMPARE(inPlace, number == 0 ? QStringLiteral("done") : QStringLiteral("Error %1").arg(number));
+    QCOMPARE(runs, 3);
 }
 
 void RunTimeServicesTest::randomDrawsStayBelowOneAndRepeatPerSeed()

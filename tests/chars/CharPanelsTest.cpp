@@ -13,6 +13,8 @@
 #include <QTreeWidget>
 
 #include <cerrno>
+#include <functional>
+#include <optional>
 
 class CharPanelsTest : public QObject
 {
@@ -28,6 +30,8 @@ private slots:
     void range_data();
     void range();
     void menuOpensOnlyAfterLeftClick();
+    void menuOpensFromKeyboardAtRow_data();
+    void menuOpensFromKeyboardAtRow();
     void copyItemsGreyedWithoutRow();
     void copyRow_data();
     void copyRow();
@@ -47,6 +51,8 @@ private:
     static void Type(QWidget *box, const QString &text);
     // The centre of a row's Character cell, in the list's viewport.
     QPoint RowPoint(int row) const;
+    // Does what the act does; gives the copy menu's global top left if it opened.
+    std::optional<QPoint> MenuOpenedAt(const std::function<void()> &act);
     // Clicks on the list with a button and tells whether the copy menu opened.
     bool ClickOpensMenu(Qt::MouseButton button, QPoint at);
 
@@ -93,27 +99,38 @@ QPoint CharPanelsTest::RowPoint(int row) const
     return list_->visualRect(list_->model()->index(row, 1)).center();
 }
 
-bool CharPanelsTest::ClickOpensMenu(Qt::MouseButton button, QPoint at)
+std::optional<QPoint> CharPanelsTest::MenuOpenedAt(const std::function<void()> &act)
 {
     auto *menu = Find<QMenu>("CopyPopup");
-    bool opened = false;
+    std::optional<QPoint> openedAt;
     const auto connection = connect(menu, &QMenu::aboutToShow, this, [&] {
-        opened = true;
-        QMetaObject::invokeMethod(menu, &QMenu::close, Qt::QueuedConnection);
+        // Queued: runs in the menu's own loop, once it is placed.
+        QMetaObject::invokeMethod(menu, [&] {
+            openedAt = menu->pos();
+            menu->close();
+        }, Qt::QueuedConnection);
     });
-    QTest::mousePress(list_->viewport(), button, {}, at);
-    // The window system follows a right press with a context-menu request; QTest does not.
-    if (button == Qt::RightButton) {
-        QContextMenuEvent request(QContextMenuEvent::Mouse, at, list_->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list_->viewport(), &request);
-    }
-    QTest::mouseRelease(list_->viewport(), button, {}, at);
+    act();
     disconnect(connection);
     // The offscreen platform leaves the window inactive once the menu has gone.
     form_->windowHandle()->requestActivate();
     if (!QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == form_->windowHandle(); }))
         qWarning("the main window did not become active again");
-    return opened;
+    return openedAt;
+}
+
+bool CharPanelsTest::ClickOpensMenu(Qt::MouseButton button, QPoint at)
+{
+    return MenuOpenedAt([&] {
+               QTest::mousePress(list_->viewport(), button, {}, at);
+               // The window system follows a right press with a context-menu request; QTest does not.
+               if (button == Qt::RightButton) {
+                   QContextMenuEvent request(QContextMenuEvent::Mouse, at, list_->viewport()->mapToGlobal(at));
+                   QApplication::sendEvent(list_->viewport(), &request);
+               }
+               QTest::mouseRelease(list_->viewport(), button, {}, at);
+           })
+        .has_value();
 }
 
 void CharPanelsTest::load()
@@ -151,6 +168,11 @@ void CharPanelsTest::lookups_data()
     QTest::newRow("emptied shows 0") << "Text1" << "Text5" << "A\b" << false << "" << "Character Code: 0";
     QTest::newRow("outside the code page") << "Text1" << "Text5" << "Ж" << false << "Ж"
                                            << QStringLiteral("Error ") + QString::number(EILSEQ);
+    QTest::newRow("pasted emoji stays whole") << "Text1" << "Text5" << "😀x" << true << "😀"
+                                              << QStringLiteral("Error ") + QString::number(EILSEQ);
+    QTest::newRow("pasted word keeps its first character") << "Text1" << "Text5" << "Hello" << true << "H"
+                                                           << "Character Code: 72";
+    QTest::newRow("second character refused") << "Text1" << "Text5" << "AB" << false << "A" << "Character Code: 65";
     QTest::newRow("65 gives A") << "Text2" << "Text6" << "65" << false << "65" << "Character: A";
     QTest::newRow("9 gives a tab") << "Text2" << "Text6" << "9" << false << "9" << "Character: \t";
     QTest::newRow("10 gives a line feed") << "Text2" << "Text6" << "10" << false << "10" << "Character: \n";
@@ -261,6 +283,47 @@ void CharPanelsTest::menuOpensOnlyAfterLeftClick()
     QVERIFY(ClickOpensMenu(Qt::RightButton, RowPoint(3)));
 }
 
+void CharPanelsTest::menuOpensFromKeyboardAtRow_data()
+{
+    QTest::addColumn<bool>("menuKey"); // the Menu key's request, or Shift+F10
+    QTest::addColumn<int>("selected"); // -1: no row
+    QTest::newRow("Menu key on a row") << true << 200;
+    QTest::newRow("Shift+F10 on a row") << false << 3;
+    QTest::newRow("Menu key without a row") << true << -1;
+    QTest::newRow("Shift+F10 without a row") << false << -1;
+}
+
+void CharPanelsTest::menuOpensFromKeyboardAtRow()
+{
+    QFETCH(bool, menuKey);
+    QFETCH(int, selected);
+    // Reached and moved about by keyboard only: the left-click rule of the mouse does not apply.
+    list_->setFocus(Qt::TabFocusReason);
+    if (selected >= 0) {
+        QTest::keyClick(list_, Qt::Key_Home);
+        for (int i = 0; i < selected; ++i)
+            QTest::keyClick(list_, Qt::Key_Down);
+        QCOMPARE(list_->selectedItems(), QList<QTreeWidgetItem *>{list_->topLevelItem(selected)});
+    }
+    QVERIFY(!Find<CharSetPanel>("Frame4")->ListClicked);
+    const std::optional<QPoint> at = MenuOpenedAt([&] {
+        if (menuKey) {
+            // What the window system sends for the Menu key, to the focused control.
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+            QApplication::sendEvent(list_, &request);
+        } else {
+            QTest::keyClick(list_, Qt::Key_F10, Qt::ShiftModifier);
+        }
+    });
+    QCOMPARE(at.has_value(), selected >= 0);
+    if (at) {
+        const QTreeWidgetItem *row = list_->topLevelItem(selected);
+        const QRect rowRect(list_->viewport()->mapToGlobal(list_->visualItemRect(row).topLeft()),
+                            list_->visualItemRect(row).size());
+        QVERIFY2(rowRect.contains(*at), qPrintable(QStringLiteral("menu at %1,%2").arg(at->x()).arg(at->y())));
+    }
+}
+
 void CharPanelsTest::copyItemsGreyedWithoutRow()
 {
     const QList<QAction *> items = Find<QMenu>("CopyPopup")->actions();
@@ -287,11 +350,10 @@ void CharPanelsTest::copyItemsGreyedWithoutRow()
 void CharPanelsTest::copyRow_data()
 {
     QTest::addColumn<int>("code");
-    QTest::addColumn<QStringList>("copied"); // by CopyCode, CopyChar, CopyBoth and the copy shortcut
+    // By CopyCode, CopyChar, CopyBoth and the copy shortcut; the texts themselves are the core's.
+    QTest::addColumn<QStringList>("copied");
     QTest::newRow("65") << 65 << QStringList{"65", "A", "65    A", "A"};
     QTest::newRow("9") << 9 << QStringList{"9", "(tab)", "9    (tab)", "(tab)"};
-    QTest::newRow("8") << 8 << QStringList{"8", "(backspace)", "8    (backspace)", "(backspace)"};
-    QTest::newRow("32") << 32 << QStringList{"32", "(space)", "32    (space)", "(space)"};
 }
 
 void CharPanelsTest::copyRow()

@@ -16,14 +16,23 @@ private slots:
     void codes_data();
     void codes();
     void namesFilledOnce();
+    void firstCharacter_data();
+    void firstCharacter();
     void characterTexts_data();
     void characterTexts();
+    void clampedCodeTexts_data();
+    void clampedCodeTexts();
     void codeTexts_data();
     void codeTexts();
     void errorDescriptions_data();
     void errorDescriptions();
     void listRows_data();
     void listRows();
+    void listCodesInPlainDigits();
+    void rowCopies_data();
+    void rowCopies();
+    void copyFailureMessages_data();
+    void copyFailureMessages();
 };
 
 void CharToolsTest::initTestCase()
@@ -91,6 +100,26 @@ void CharToolsTest::namesFilledOnce()
         QVERIFY2(!names[code].isEmpty(), qPrintable(QString::number(code)));
 }
 
+void CharToolsTest::firstCharacter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("one letter") << "A" << "A";
+    QTest::newRow("word") << "AB" << "A";
+    QTest::newRow("emoji is one character") << "😀" << "😀";
+    QTest::newRow("emoji then letter") << "😀x" << "😀";
+    QTest::newRow("letter then half an emoji") << QStringLiteral("A") + QChar(0xD83D) << "A";
+    QTest::newRow("lone half stays as it is") << QString(QChar(0xD83D)) << QString(QChar(0xD83D));
+}
+
+void CharToolsTest::firstCharacter()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, kept);
+    QCOMPARE(FirstCharacter(text), kept);
+}
+
 void CharToolsTest::characterTexts_data()
 {
     QTest::addColumn<QString>("text");
@@ -99,6 +128,7 @@ void CharToolsTest::characterTexts_data()
     QTest::newRow("empty") << QString() << "Character Code: 0";
     QTest::newRow("letter beyond the code page") << QStringLiteral("Ā") << noCode;
     QTest::newRow("half of a surrogate pair") << QString(QChar(0xD83D)) << noCode;
+    QTest::newRow("emoji") << QStringLiteral("😀") << noCode;
     QTest::newRow("C1 control the page maps elsewhere") << QString(QChar(0x80)) << noCode;
 }
 
@@ -107,6 +137,26 @@ void CharToolsTest::characterTexts()
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(CharCodeText(text), shown);
+}
+
+void CharToolsTest::clampedCodeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("clamped"); // empty: the text stays
+    QTest::newRow("255 stays") << "255" << "";
+    QTest::newRow("256 clamps") << "256" << "255";
+    QTest::newRow("999 clamps") << "999" << "255";
+    QTest::newRow("empty stays") << "" << "";
+    QTest::newRow("pasted 255.5 clamps") << "255.5" << "255";
+    QTest::newRow("pasted exponent clamps") << "1e9" << "255";
+    QTest::newRow("pasted negative stays") << "-999" << "";
+}
+
+void CharToolsTest::clampedCodeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, clamped);
+    QCOMPARE(ClampedCodeText(text).value_or(QString()), clamped);
 }
 
 void CharToolsTest::codeTexts_data()
@@ -186,6 +236,71 @@ void CharToolsTest::listRows()
             shown << row.code + u'=' + row.character;
         QCOMPARE(shown, rows);
     }
+}
+
+// A locale with digits of its own: whole codes stay in plain digits, as the clipboard gets them;
+// only a pasted fraction is written the user's way.
+void CharToolsTest::listCodesInPlainDigits()
+{
+    const QLocale arabic(QLocale::Arabic, QLocale::Egypt);
+    QLocale::setDefault(arabic);
+    const auto restore = qScopeGuard([] { QLocale::setDefault(QLocale::c()); });
+    CharNameTable names;
+    names.WriteNames();
+    QStringList codes;
+    for (const CharListRow &row : CharListRows(64.5, 66, names))
+        codes << row.code;
+    QStringList wholeCodes;
+    for (const CharListRow &row : CharListRows(0, 255, names))
+        wholeCodes << row.code;
+    QCOMPARE(codes, QStringList({arabic.toString(64.5), arabic.toString(65.5)}));
+    QVERIFY(codes.constFirst() != QStringLiteral("64.5"));
+    for (int code = 0; code < 256; ++code)
+        QCOMPARE(wholeCodes[code], QString::number(code));
+}
+
+void CharToolsTest::rowCopies_data()
+{
+    QTest::addColumn<double>("code");
+    QTest::addColumn<QStringList>("copied"); // Code, Character, Both
+    QTest::newRow("65") << 65.0 << QStringList{"65", "A", "65    A"};
+    QTest::newRow("9") << 9.0 << QStringList{"9", "(tab)", "9    (tab)"};
+    QTest::newRow("8") << 8.0 << QStringList{"8", "(backspace)", "8    (backspace)"};
+    QTest::newRow("32") << 32.0 << QStringList{"32", "(space)", "32    (space)"};
+    QTest::newRow("pasted fraction") << 7.5 << QStringList{"7.5", "(backspace)", "7.5    (backspace)"};
+}
+
+void CharToolsTest::rowCopies()
+{
+    QFETCH(double, code);
+    QFETCH(QStringList, copied);
+    CharNameTable names;
+    names.WriteNames();
+    const QList<CharListRow> rows = CharListRows(code, code, names);
+    QCOMPARE(rows.size(), 1);
+    QStringList got;
+    for (RowCopy what : {RowCopy::Code, RowCopy::Character, RowCopy::Both})
+        got << RowCopyText(rows.constFirst(), what);
+    QCOMPARE(got, copied);
+}
+
+void CharToolsTest::copyFailureMessages_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("ofDescription");
+    QTest::addColumn<QString>("ofRow"); // the number after its sign position
+    QTest::newRow("5") << 5 << "Unexpected Error 5" << "Unexpected Error 5";
+    QTest::newRow("0") << 0 << "Unexpected Error 0" << "Unexpected Error 0";
+    QTest::newRow("negative") << -5 << "Unexpected Error -5" << "Unexpected Error-5";
+}
+
+void CharToolsTest::copyFailureMessages()
+{
+    QFETCH(int, number);
+    QFETCH(QString, ofDescription);
+    QFETCH(QString, ofRow);
+    QCOMPARE(CopyFailureMessage(number), ofDescription);
+    QCOMPARE(RowCopyFailureMessage(number), ofRow);
 }
 
 QTEST_GUILESS_MAIN(CharToolsTest)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The character tools in a real X server: typed look-ups, the error description copied by its
-# button, and the character-set list's copy menu opened with real right clicks.
+# button, and the character-set list's copy menu opened with real right clicks and from the keyboard.
 source "$(dirname "$0")/lib.sh"
 start_app "$1"
 focus_window "$MAIN"
@@ -8,7 +8,7 @@ read -r X Y _ _ <<<"$(window_geometry "$MAIN")"
 
 # Character to code, a character beyond ASCII included (pasted: typing it is unreliable under
 # xdotool); the result box is next in the Tab order.
-echo -n "€" | xclip -selection clipboard
+set_clipboard "€"
 keys ctrl+v
 keys Tab
 expect_eq "$(copy_focused_text)" "Character Code: 128" "code of the euro sign"
@@ -24,8 +24,7 @@ expect_eq "$(copy_focused_text)" "Character: ÿ" "character of 255"
 keys Tab
 type_text "2"
 keys Tab Tab space
-sleep 0.2
-expect_eq "$(clipboard)" "No such file or directory" "description copied by Copy"
+wait_clipboard "No such file or directory" "description copied by Copy"
 
 # Range 65 to 66 from the From and To fields.
 keys Tab Tab
@@ -46,8 +45,7 @@ menu_key() {
 }
 # untouched: a marker on the clipboard that shows whether a copy happened.
 untouched() {
-    echo -n "untouched" | xclip -selection clipboard
-    sleep 0.2
+    set_clipboard "untouched"
 }
 
 untouched
@@ -70,8 +68,7 @@ import -window root "$SHOTS/chars_menu.png"
 # The copy shortcut on a selected row copies its character.
 click 1 0
 keys ctrl+c
-sleep 0.2
-expect_eq "$(clipboard)" "A" "copy shortcut"
+wait_clipboard "A" "copy shortcut"
 
 # Once the list has lost the focus, a right click opens no menu until the next left click.
 keys Tab
@@ -79,6 +76,12 @@ untouched
 click 3 1
 menu_key c
 expect_eq "$(clipboard)" "untouched" "right click after the list lost the focus"
+
+# The keyboard opens the menu at the selected row (the one right-clicked above) with no click first.
+keys Menu c
+wait_clipboard "66" "Menu key, then Copy Code"
+keys Up shift+F10 b
+wait_clipboard "65    A" "Shift+F10, then Copy Both"
 
 close_window "$MAIN"
 wait_exit

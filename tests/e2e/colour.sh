@@ -7,26 +7,6 @@ source "$(dirname "$0")/lib.sh"
 start_app "$1"
 focus_window "$MAIN"
 
-# wait_pixel <x> <y> <glob> <what>: waits up to 3 s for a screen pixel to match.
-wait_pixel() {
-    local seen
-    for _ in $(seq 30); do
-        seen=$(pixel "$1" "$2")
-        [[ "$seen" == $3 ]] && return 0
-        sleep 0.1
-    done
-    fail "$4: expected a pixel like '$3', got '$seen'"
-}
-
-# no_window <title>: fails if a visible window with that title is still there after 3 s.
-no_window() {
-    for _ in $(seq 30); do
-        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "the window '$1' is still open"
-}
-
 keys alt+f
 FADER=$(wait_window "Color Fader")
 focus_window "$FADER"

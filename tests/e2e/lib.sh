@@ -51,11 +51,56 @@ clipboard() {
     xclip -o -selection clipboard 2>/dev/null
 }
 
-# copy_focused_text: selects the focused box's text and copies it; prints the clipboard.
+# set_clipboard <text>: puts the text on the clipboard and waits until it is there.
+set_clipboard() {
+    printf '%s' "$1" | xclip -selection clipboard
+    for _ in $(seq 50); do
+        [ "$(clipboard)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the clipboard does not take '$1'"
+}
+
+# copy_focused_text: selects the focused box's text and copies it; prints the clipboard once the copy
+# has replaced a marker (waiting up to 20 s for a busy program).
 copy_focused_text() {
+    set_clipboard "(nothing copied)"
     keys ctrl+a ctrl+c
-    sleep 0.2
+    for _ in $(seq 200); do
+        [ "$(clipboard)" != "(nothing copied)" ] && break
+        sleep 0.1
+    done
     clipboard
+}
+
+# wait_clipboard <text> <what>: waits up to 5 s for the clipboard to hold the text; fails otherwise.
+wait_clipboard() {
+    for _ in $(seq 50); do
+        [ "$(clipboard)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    expect_eq "$(clipboard)" "$1" "$2"
+}
+
+# wait_pixel <x> <y> <glob> <what>: waits up to 3 s for a screen pixel to match.
+wait_pixel() {
+    local seen
+    for _ in $(seq 30); do
+        seen=$(pixel "$1" "$2")
+        # shellcheck disable=SC2053
+        [[ "$seen" == $3 ]] && return 0
+        sleep 0.1
+    done
+    fail "$4: expected a pixel like '$3', got '$seen'"
+}
+
+# no_window <title>: fails if a visible window with that title is still there after 3 s.
+no_window() {
+    for _ in $(seq 30); do
+        xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    fail "the window '$1' is still open"
 }
 
 # window_geometry <id>: prints "x y width height" of the window's client area.
