@@ -54,8 +54,12 @@ QString PictureArea::LoadPicture(const QString &path)
     QImage view = View(surface_);
     QPainter painter(&view);
     painter.fillRect(view.rect(), background_);
-    if (!picture.isNull())
+    if (!picture.isNull()) {
+        // The reader marks a file named like "pic@2x.bmp" for a doubled screen, which would draw it at
+        // half size: the area shows a picture's pixels one for one.
+        picture.setDevicePixelRatio(1);
         painter.drawImage(0, 0, picture);
+    }
     painter.end();
     update();
     return error;

@@ -95,6 +95,7 @@ void Form4Test::initTestCase()
     QImage left(20, 10, QImage::Format_RGB32);
     left.fill(QColor(255, 0, 0));
     QVERIFY(left.save(Path("left.bmp")));
+    QVERIFY(left.save(Path("left@2x.bmp")));
     QImage right(300, 250, QImage::Format_RGB32);
     right.fill(QColor(128, 128, 0));
     QVERIFY(right.save(Path("right.bmp")));
@@ -206,9 +207,10 @@ void Form4Test::layout()
 void Form4Test::load_data()
 {
     QTest::addColumn<QString>("file1");
-    QTest::addColumn<int>("corner"); // Picture1's pixel (0, 0)
+    QTest::addColumn<int>("corner"); // Picture1's pixels (0, 0) and (19, 9), the picture's corners
     QTest::addColumn<QString>("message");
     QTest::newRow("a bitmap") << "left.bmp" << Red << "";
+    QTest::newRow("named as for a doubled screen") << "left@2x.bmp" << Red << "";
     QTest::newRow("cancelled") << "" << Grey << "";
     QTest::newRow("not a picture") << "text.bmp" << Grey << "text.bmp\" cannot be loaded.\nUnsupported image format.";
     QTest::newRow("beyond the allocation limit")
@@ -227,6 +229,7 @@ void Form4Test::load()
     QCOMPARE(Asked("OpenFileName"),
              QStringList({"Picture 1|" + filter + "|", "Picture 2|" + filter + "|"}));
     QCOMPARE(form->Picture1->hDC().GetPixel(0, 0), corner);
+    QCOMPARE(form->Picture1->hDC().GetPixel(19, 9), corner);
     QCOMPARE(form->Picture1->hDC().GetPixel(20, 0), Grey);
     QCOMPARE(form->Picture2->hDC().GetPixel(260, 212), Olive);
     const QStringList messages = Asked("MsgBox");
