@@ -346,8 +346,9 @@ void ColourWindowsTest::fadePaintsBesideTheFader()
     QCOMPARE(gradient->width(), 118);
     // The fader keeps the keyboard: Enter was pressed in Text1, which still has the focus.
     QCOMPARE(QApplication::focusWidget(), fader->Text1);
-    // Black at the top to white at the bottom, kept in the backing image.
-    QVERIFY2(ShownRow(gradient, 0) <= ValueOf(QColor(3, 3, 3)), qPrintable(QString::number(ShownRow(gradient, 0), 16)));
+    // Black at the top to white at the bottom, kept in the backing image. The top row shows band 1
+    // at the fader's height.
+    QCOMPARE(ShownRow(gradient, 0), ValueOf(QColor(2, 2, 2)));
     QCOMPARE(ShownRow(gradient, gradient->height() - 1), 0xFFFFFF);
     QCOMPARE(ShownRow(gradient, gradient->height() / 2), ValueOf(QColor(128, 128, 128)));
     QCOMPARE(gradient->grab().toImage().convertToFormat(QImage::Format_RGB32), gradient->Picture());
