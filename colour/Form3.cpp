@@ -35,10 +35,6 @@ void Form3::PlaceBeside(const QWidget *window)
     const QRect beside = window->frameGeometry();
     outerTopLeft_ = QPoint(beside.right() + 1, beside.top());
     outerHeight_ = beside.height();
-    if (isVisible()) {
-        ApplyPlacement(FrameHeight());
-        return;
-    }
     // A window manager frames this window only once it is shown: until then take the neighbour's
     // frame as the guess, and correct it once when the real frame is known.
     correctingFrame_ = true;
@@ -52,18 +48,19 @@ int Form3::FrameHeight() const
 
 void Form3::ApplyPlacement(int frameHeight)
 {
-    assumedFrameHeight_ = frameHeight;
     setFixedHeight(outerHeight_ - frameHeight);
     // For a window, move() places the outer frame.
     move(outerTopLeft_);
 }
 
+// The frame is known at the show on some platforms, at a later move or resize on others.
 bool Form3::event(QEvent *event)
 {
-    if (correctingFrame_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if (correctingFrame_ && isVisible() && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
         && FrameHeight() > 0) {
         correctingFrame_ = false;
-        if (FrameHeight() != assumedFrameHeight_)
+        if (frameGeometry().height() != outerHeight_)
             ApplyPlacement(FrameHeight());
     }
     return QWidget::event(event);

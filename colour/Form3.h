@@ -36,6 +36,5 @@ private:
     QImage picture_;
     QPoint outerTopLeft_;
     int outerHeight_ = 0;
-    int assumedFrameHeight_ = 0;
     bool correctingFrame_ = false;
 };

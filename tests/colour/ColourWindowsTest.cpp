@@ -86,6 +86,7 @@ private slots:
     void escapeIsBoundToNothing();
     void fadePaintsBesideTheFader();
     void fadeTwiceLeavesOneGradientWindow();
+    void gradientWindowFrameUnlikeItsNeighbours();
     void randomWithAutoFade_data();
     void randomWithAutoFade();
     void fieldTextsGoToThePaintingUnrounded_data();
@@ -370,6 +371,21 @@ void ColourWindowsTest::fadeTwiceLeavesOneGradientWindow()
     Form3 *second = GradientWindows().first();
     QCOMPARE(second->frameGeometry().topLeft(), QPoint(fader->frameGeometry().right() + 1, fader->frameGeometry().top()));
     QCOMPARE(ShownRow(second, second->height() - 1), 0xFFFFFF);
+}
+
+// Until it is shown the gradient window takes its neighbour's frame for its own; a neighbour without
+// a frame (a child widget) makes that guess wrong, and the real frame corrects it.
+void ColourWindowsTest::gradientWindowFrameUnlikeItsNeighbours()
+{
+    QWidget host;
+    QWidget neighbour(&host);
+    neighbour.setGeometry(10, 20, 100, 201);
+    Form3 gradient;
+    gradient.PlaceBeside(&neighbour);
+    gradient.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gradient));
+    QVERIFY(gradient.frameGeometry().height() > gradient.height());
+    QTRY_COMPARE(gradient.frameGeometry(), QRect(110, 20, gradient.frameGeometry().width(), 201));
 }
 
 void ColourWindowsTest::randomWithAutoFade_data()
