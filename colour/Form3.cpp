@@ -3,21 +3,11 @@
 #include "app/RunTime.h"
 #include "app/Twips.h"
 #include "colour/GradientBands.h"
-#include "picture/ColorValue.h"
+#include "picture/QtColor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-
-namespace {
-
-QColor ColorOf(std::int32_t nColor)
-{
-    const RgbColor color = SplitColor(nColor);
-    return QColor(color.Red, color.Green, color.Blue);
-}
-
-} // namespace
 
 Form3::Form3()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -80,7 +70,7 @@ void Form3::DoGradient(Form3 *Obj, double R1, double G1, double B1, double R2, d
         target->picture_ = target->BlankPicture();
     GradientBands bands(R1, G1, B1, R2, G2, B2);
     for (int band = 0; band < GradientBands::kCount; ++band) {
-        const QColor color = ColorOf(bands.Next());
+        const QColor color = ToQColor(bands.Next());
         QImage &picture = target->picture_;
         const int top = GradientBands::Top(band, picture.height());
         const QRect rows(0, top, picture.width(), GradientBands::Bottom(band, picture.height()) - top);

@@ -1,6 +1,6 @@
 #include "colour/Swatch.h"
 
-#include "picture/ColorValue.h"
+#include "picture/QtColor.h"
 
 #include <QPainter>
 
@@ -20,8 +20,7 @@ void Swatch::SetFillColor(QColor fill)
 
 void Swatch::SetFillValue(std::int32_t nColor)
 {
-    const RgbColor color = SplitColor(nColor);
-    SetFillColor(QColor(color.Red, color.Green, color.Blue));
+    SetFillColor(ToQColor(nColor));
 }
 
 void Swatch::paintEvent(QPaintEvent *)

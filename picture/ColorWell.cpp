@@ -1,6 +1,6 @@
 #include "picture/ColorWell.h"
 
-#include "picture/ColorValue.h"
+#include "picture/QtColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -27,14 +27,14 @@ void ColorWell::SetBackColor(std::int32_t color)
 
 void ColorWell::paintEvent(QPaintEvent *event)
 {
-    const RgbColor rgb = SplitColor(color_);
+    const QColor fill = ToQColor(color_);
     QPainter painter(this);
-    painter.fillRect(contentsRect(), QColor(rgb.Red, rgb.Green, rgb.Blue));
+    painter.fillRect(contentsRect(), fill);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.rect = contentsRect().adjusted(2, 2, -2, -2);
-        focus.backgroundColor = QColor(rgb.Red, rgb.Green, rgb.Blue);
+        focus.backgroundColor = fill;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
     painter.end();

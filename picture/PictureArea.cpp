@@ -1,5 +1,7 @@
 #include "picture/PictureArea.h"
 
+#include "picture/QtColor.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -23,8 +25,7 @@ QImage View(Surface &surface)
 PictureArea::PictureArea(QWidget *parent, const char *name, QRect geometry, QColor background)
     : QFrame(parent),
       background_(background),
-      surface_(geometry.width() - 2 * BorderWidth, geometry.height() - 2 * BorderWidth,
-               background.red() + 256 * background.green() + 65536 * background.blue())
+      surface_(geometry.width() - 2 * BorderWidth, geometry.height() - 2 * BorderWidth, ToColorValue(background))
 {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
