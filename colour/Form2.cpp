@@ -13,21 +13,12 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QString &caption)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
-    return frame;
-}
 
 QLabel *NewComponentLabel(QWidget *parent, const char *name, int left, const QString &caption)
 {
