@@ -2,8 +2,6 @@
 
 #include "picture/QtColor.h"
 
-#include <QPainter>
-
 Swatch::Swatch(QWidget *parent, const char *name, QRect geometry, QColor fill) : QWidget(parent), fill_(fill)
 {
     setObjectName(QLatin1String(name));
@@ -26,7 +24,5 @@ void Swatch::SetFillValue(std::int32_t nColor)
 void Swatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillOutlined(painter, rect(), fill_);
 }

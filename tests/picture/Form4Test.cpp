@@ -58,6 +58,7 @@ private slots:
     void window();
     void layout_data();
     void layout();
+    void colourFrame();
     void load_data();
     void load();
     void prompts_data();
@@ -202,6 +203,35 @@ void Form4Test::layout()
     }
     if (auto *frame = qobject_cast<QGroupBox *>(control))
         QCOMPARE(frame->title(), text);
+}
+
+// The wells and the frame's Swap button stand inside the frame's border, and each well shows all
+// four edges, the white one too.
+void Form4Test::colourFrame()
+{
+    Form4 *form = Open("", "");
+    QVERIFY(form);
+    const QImage frame = form->Frame1->grab().toImage();
+    const QRgb ground = form->palette().color(QPalette::Window).rgb();
+    QList<int> borderRows; // where the border crosses the frame's right edge
+    for (int y = 0; y < frame.height(); ++y)
+        if (frame.pixel(frame.width() - 1, y) != ground)
+            borderRows << y;
+    QVERIFY(!borderRows.isEmpty());
+    const QList<QWidget *> controls = {form->Picture3, form->Picture4, form->Command5};
+    for (const QWidget *control : controls) {
+        QVERIFY2(borderRows.constFirst() < control->y(), qPrintable(control->objectName()));
+        QVERIFY2(control->geometry().bottom() < borderRows.constLast(), qPrintable(control->objectName()));
+    }
+    for (ColorWell *well : {form->Picture3, form->Picture4}) {
+        const QImage shown = well->grab().toImage();
+        const int right = shown.width() - 1;
+        const int bottom = shown.height() - 1;
+        for (const QPoint edge : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                  QPoint(right / 2, bottom)})
+            QVERIFY2(qGray(shown.pixel(edge)) < 96,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(well->objectName()).arg(edge.x()).arg(edge.y())));
+    }
 }
 
 void Form4Test::load_data()
