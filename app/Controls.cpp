@@ -1,5 +1,6 @@
 #include "app/Controls.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -48,6 +49,11 @@ QLabel *NewLabel(QWidget *parent, const char *name, QRect geometry, const QStrin
 QPushButton *NewButton(QWidget *parent, const char *name, QRect geometry, const QString &caption)
 {
     return Placed(new QPushButton(caption, parent), name, geometry);
+}
+
+QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+{
+    return Placed(new QGroupBox(caption, parent), name, geometry);
 }
 
 void MakeResultBox(QLineEdit *box)

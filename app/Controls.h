@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -22,6 +23,8 @@ QLabel *NewLabel(QWidget *parent, const char *name, QRect geometry, const QStrin
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 QPushButton *NewButton(QWidget *parent, const char *name, QRect geometry, const QString &caption);
+
+QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QString &caption);
 
 // A read-only box without border on a light grey ground that still takes focus and selection.
 void MakeResultBox(QLineEdit *box);

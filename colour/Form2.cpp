@@ -4,41 +4,18 @@
 #include "app/Failure.h"
 #include "app/LeadingNumber.h"
 #include "app/Twips.h"
-#include "colour/ComponentField.h"
-#include "colour/ComponentTexts.h"
+#include "colour/ColourGroup.h"
 #include "colour/FillRandomColor.h"
 #include "colour/Form3.h"
 #include "colour/RgbPanel.h"
-#include "colour/Swatch.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QString &caption)
-{
-    auto *frame = new QGroupBox(caption, parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(geometry);
-    return frame;
-}
-
-QLabel *NewComponentLabel(QWidget *parent, const char *name, int left, const QString &caption)
-{
-    return NewLabel(parent, name, TwipsRect(left, 360, 615, 255), caption, Qt::AlignHCenter | Qt::AlignTop);
-}
-
-QLineEdit *NewFaderField(QWidget *parent, const char *name, int left, const QString &text, QLabel *label)
-{
-    // The fader's fields leave focus handling to the toolkit.
-    return NewComponentField(parent, name, TwipsRect(left, 600, 615, 285), text, label, FocusInVariant::None);
-}
 
 QCheckBox *NewAutoFade(QWidget *parent, const char *name)
 {
@@ -61,24 +38,24 @@ Form2::Form2(QWidget *owner, const RgbPanel &mainColour)
     setFixedSize(TwipsSize(5655, 3015));
 
     Frame1 = NewFrame(this, "Frame1", TwipsRect(120, 120, 2655, 2175), QStringLiteral("Color 1"));
-    Label1 = NewComponentLabel(Frame1, "Label1", 240, QStringLiteral("Red"));
-    Label2 = NewComponentLabel(Frame1, "Label2", 1000, QStringLiteral("Green"));
-    Label3 = NewComponentLabel(Frame1, "Label3", 1770, QStringLiteral("Blue"));
-    Text1 = NewFaderField(Frame1, "Text1", 240, QStringLiteral("0"), Label1);
-    Text2 = NewFaderField(Frame1, "Text2", 1000, QStringLiteral("0"), Label2);
-    Text3 = NewFaderField(Frame1, "Text3", 1770, QStringLiteral("0"), Label3);
-    Shape1 = new Swatch(Frame1, "Shape1", TwipsRect(240, 960, 2175, 615), Qt::black);
+    // The fader's fields leave focus handling to the toolkit.
+    std::tie(Label1, Label2, Label3, Text1, Text2, Text3, Shape1) =
+        NewColourGroup(Frame1, {.labels = {"Label1", "Label2", "Label3"},
+                                .fields = {"Text1", "Text2", "Text3"},
+                                .swatch = "Shape1",
+                                .text = QStringLiteral("0"),
+                                .focusIn = FocusInVariant::None});
     Check1 = NewAutoFade(Frame1, "Check1");
     Command1 = NewButton(Frame1, "Command1", TwipsRect(1560, 1680, 855, 285), QStringLiteral("Random"));
 
     Frame2 = NewFrame(this, "Frame2", TwipsRect(2880, 120, 2655, 2175), QStringLiteral("Color 2"));
-    Label4 = NewComponentLabel(Frame2, "Label4", 240, QStringLiteral("Red"));
-    Label5 = NewComponentLabel(Frame2, "Label5", 1000, QStringLiteral("Green"));
-    Label6 = NewComponentLabel(Frame2, "Label6", 1770, QStringLiteral("Blue"));
-    Text4 = NewFaderField(Frame2, "Text4", 240, QStringLiteral("255"), Label4);
-    Text5 = NewFaderField(Frame2, "Text5", 1000, QStringLiteral("255"), Label5);
-    Text6 = NewFaderField(Frame2, "Text6", 1800, QStringLiteral("255"), Label6);
-    Shape2 = new Swatch(Frame2, "Shape2", TwipsRect(240, 960, 2175, 615), Qt::white);
+    std::tie(Label4, Label5, Label6, Text4, Text5, Text6, Shape2) =
+        NewColourGroup(Frame2, {.labels = {"Label4", "Label5", "Label6"},
+                                .fields = {"Text4", "Text5", "Text6"},
+                                .swatch = "Shape2",
+                                .text = QStringLiteral("255"),
+                                .focusIn = FocusInVariant::None,
+                                .blueFieldLeft = 1800});
     Check2 = NewAutoFade(Frame2, "Check2");
     Command2 = NewButton(Frame2, "Command2", TwipsRect(1560, 1680, 855, 285), QStringLiteral("Random"));
 
@@ -87,12 +64,6 @@ Form2::Form2(QWidget *owner, const RgbPanel &mainColour)
     Command3->setDefault(true);
     SetFocusOrder();
 
-    for (QLineEdit *field : {Text1, Text2, Text3})
-        connect(field, &QLineEdit::textChanged, this,
-                [this] { Shape1->SetFillValue(SwatchColor(Text1->text(), Text2->text(), Text3->text())); });
-    for (QLineEdit *field : {Text4, Text5, Text6})
-        connect(field, &QLineEdit::textChanged, this,
-                [this] { Shape2->SetFillValue(SwatchColor(Text4->text(), Text5->text(), Text6->text())); });
     connect(Command1, &QPushButton::clicked, this, [this] { RandomColor(Text1, Text2, Text3, Check1); });
     connect(Command2, &QPushButton::clicked, this, [this] { RandomColor(Text4, Text5, Text6, Check2); });
     connect(Command3, &QPushButton::clicked, this, [this] { Fade(); });

@@ -3,21 +3,11 @@
 #include "app/RunTime.h"
 #include "app/Twips.h"
 #include "colour/GradientBands.h"
-#include "picture/ColorValue.h"
+#include "picture/QtColor.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
-
-namespace {
-
-QColor ColorOf(std::int32_t nColor)
-{
-    const RgbColor color = SplitColor(nColor);
-    return QColor(color.Red, color.Green, color.Blue);
-}
-
-} // namespace
 
 Form3::Form3()
     : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
@@ -35,10 +25,6 @@ void Form3::PlaceBeside(const QWidget *window)
     const QRect beside = window->frameGeometry();
     outerTopLeft_ = QPoint(beside.right() + 1, beside.top());
     outerHeight_ = beside.height();
-    if (isVisible()) {
-        ApplyPlacement(FrameHeight());
-        return;
-    }
     // A window manager frames this window only once it is shown: until then take the neighbour's
     // frame as the guess, and correct it once when the real frame is known.
     correctingFrame_ = true;
@@ -52,18 +38,19 @@ int Form3::FrameHeight() const
 
 void Form3::ApplyPlacement(int frameHeight)
 {
-    assumedFrameHeight_ = frameHeight;
     setFixedHeight(outerHeight_ - frameHeight);
     // For a window, move() places the outer frame.
     move(outerTopLeft_);
 }
 
+// The frame is known at the show on some platforms, at a later move or resize on others.
 bool Form3::event(QEvent *event)
 {
-    if (correctingFrame_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+    const QEvent::Type type = event->type();
+    if (correctingFrame_ && isVisible() && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)
         && FrameHeight() > 0) {
         correctingFrame_ = false;
-        if (FrameHeight() != assumedFrameHeight_)
+        if (frameGeometry().height() != outerHeight_)
             ApplyPlacement(FrameHeight());
     }
     return QWidget::event(event);
@@ -83,7 +70,7 @@ void Form3::DoGradient(Form3 *Obj, double R1, double G1, double B1, double R2, d
         target->picture_ = target->BlankPicture();
     GradientBands bands(R1, G1, B1, R2, G2, B2);
     for (int band = 0; band < GradientBands::kCount; ++band) {
-        const QColor color = ColorOf(bands.Next());
+        const QColor color = ToQColor(bands.Next());
         QImage &picture = target->picture_;
         const int top = GradientBands::Top(band, picture.height());
         const QRect rows(0, top, picture.width(), GradientBands::Bottom(band, picture.height()) - top);

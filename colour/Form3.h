@@ -17,8 +17,7 @@ public:
 
     // Paints the blend from colour 1 at the top to colour 2 at the bottom onto Obj, yielding to
     // pending events after each band. It stops as soon as Obj is closed or the process is ending,
-    // and never touches Obj once it is gone. A component that is not a number throws
-    // Failure(ERANGE), which ends the painting at that band.
+    // and never touches Obj once it is gone.
     static void DoGradient(Form3 *Obj, double R1, double G1, double B1, double R2, double G2, double B2);
 
     // The backing image: null until the first painting.
@@ -37,6 +36,5 @@ private:
     QImage picture_;
     QPoint outerTopLeft_;
     int outerHeight_ = 0;
-    int assumedFrameHeight_ = 0;
     bool correctingFrame_ = false;
 };

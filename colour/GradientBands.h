@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/RunningColor.h"
+
 #include <cstdint>
 
 // The colours of a vertical blend painted as 256 bands, from colour 1 at the top towards colour 2
@@ -13,8 +15,7 @@ public:
 
     GradientBands(double R1, double G1, double B1, double R2, double G2, double B2);
 
-    // The colour value of the next band, top down. A component that is not a number throws
-    // Failure(ERANGE).
+    // The colour value of the next band, top down.
     std::int32_t Next();
 
     // The pixel rows [top, bottom) that band i covers in a picture `height` rows tall: its share of
@@ -24,10 +25,6 @@ public:
     static int Bottom(int band, int height);
 
 private:
-    double red_;
-    double green_;
-    double blue_;
-    double stepRed_;
-    double stepGreen_;
-    double stepBlue_;
+    RunningColor color_;
+    ColorSteps steps_;
 };

@@ -22,7 +22,4 @@ public:
     Swatch *Shape1;
     QPushButton *Command2;
     QPushButton *Command3;
-
-private:
-    void ShowSwatchColor();
 };

@@ -1,8 +1,6 @@
 #include "colour/Swatch.h"
 
-#include "picture/ColorValue.h"
-
-#include <QPainter>
+#include "picture/QtColor.h"
 
 Swatch::Swatch(QWidget *parent, const char *name, QRect geometry, QColor fill) : QWidget(parent), fill_(fill)
 {
@@ -20,14 +18,11 @@ void Swatch::SetFillColor(QColor fill)
 
 void Swatch::SetFillValue(std::int32_t nColor)
 {
-    const RgbColor color = SplitColor(nColor);
-    SetFillColor(QColor(color.Red, color.Green, color.Blue));
+    SetFillColor(ToQColor(nColor));
 }
 
 void Swatch::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    FillOutlined(painter, rect(), fill_);
 }

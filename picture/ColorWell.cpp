@@ -1,6 +1,6 @@
 #include "picture/ColorWell.h"
 
-#include "picture/ColorValue.h"
+#include "picture/QtColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,12 +8,10 @@
 #include <QStyleOptionFocusRect>
 
 ColorWell::ColorWell(QWidget *parent, const char *name, QRect geometry, std::int32_t color)
-    : QFrame(parent), color_(color)
+    : QWidget(parent), color_(color)
 {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    setLineWidth(2);
     setFocusPolicy(Qt::StrongFocus);
 }
 
@@ -25,20 +23,18 @@ void ColorWell::SetBackColor(std::int32_t color)
     update();
 }
 
-void ColorWell::paintEvent(QPaintEvent *event)
+void ColorWell::paintEvent(QPaintEvent *)
 {
-    const RgbColor rgb = SplitColor(color_);
+    const QColor fill = ToQColor(color_);
     QPainter painter(this);
-    painter.fillRect(contentsRect(), QColor(rgb.Red, rgb.Green, rgb.Blue));
+    FillOutlined(painter, rect(), fill);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = contentsRect().adjusted(2, 2, -2, -2);
-        focus.backgroundColor = QColor(rgb.Red, rgb.Green, rgb.Blue);
+        focus.rect = rect().adjusted(3, 3, -3, -3);
+        focus.backgroundColor = fill;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
     }
-    painter.end();
-    QFrame::paintEvent(event);
 }
 
 // A click is a press and a release of the left button over the well.
@@ -60,5 +56,5 @@ void ColorWell::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Space && !event->isAutoRepeat())
         emit Click();
     else
-        QFrame::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
 }

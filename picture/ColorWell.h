@@ -1,12 +1,13 @@
 #pragma once
 
-#include <QFrame>
+#include <QWidget>
 
 #include <cstdint>
 
-// A colour well: a small sunken area filled with its colour (a plain colour value) that reports a
-// click, or the space bar while it has the focus.
-class ColorWell : public QFrame
+// A colour well: a small area filled with its colour (a plain colour value) inside a thin dark
+// outline, which shows its edges whatever the colour. It reports a click, or the space bar while it
+// has the focus.
+class ColorWell : public QWidget
 {
     Q_OBJECT
 

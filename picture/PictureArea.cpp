@@ -1,5 +1,7 @@
 #include "picture/PictureArea.h"
 
+#include "picture/QtColor.h"
+
 #include <QImage>
 #include <QImageReader>
 #include <QMouseEvent>
@@ -23,8 +25,7 @@ QImage View(Surface &surface)
 PictureArea::PictureArea(QWidget *parent, const char *name, QRect geometry, QColor background)
     : QFrame(parent),
       background_(background),
-      surface_(geometry.width() - 2 * BorderWidth, geometry.height() - 2 * BorderWidth,
-               background.red() + 256 * background.green() + 65536 * background.blue())
+      surface_(geometry.width() - 2 * BorderWidth, geometry.height() - 2 * BorderWidth, ToColorValue(background))
 {
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
@@ -54,8 +55,12 @@ QString PictureArea::LoadPicture(const QString &path)
     QImage view = View(surface_);
     QPainter painter(&view);
     painter.fillRect(view.rect(), background_);
-    if (!picture.isNull())
+    if (!picture.isNull()) {
+        // The reader marks a file named like "pic@2x.bmp" for a doubled screen, which would draw it at
+        // half size: the area shows a picture's pixels one for one.
+        picture.setDevicePixelRatio(1);
         painter.drawImage(0, 0, picture);
+    }
     painter.end();
     update();
     return error;

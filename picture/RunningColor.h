@@ -43,7 +43,9 @@ struct ColorSteps
 class RunningColor
 {
 public:
-    explicit RunningColor(RgbColor start) : red_(start.Red), green_(start.Green), blue_(start.Blue) {}
+    explicit RunningColor(RgbColor start) : RunningColor(start.Red, start.Green, start.Blue) {}
+    // Components that need not be whole nor within 0..255: the first Advance clamps them.
+    RunningColor(double red, double green, double blue) : red_(red), green_(green), blue_(blue) {}
 
     void Advance(const ColorSteps &steps)
     {

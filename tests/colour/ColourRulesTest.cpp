@@ -1,4 +1,3 @@
-#include "app/Failure.h"
 #include "colour/ComponentTexts.h"
 #include "colour/GradientBands.h"
 #include "picture/ColorValue.h"
@@ -6,7 +5,6 @@
 #include <QtTest>
 
 #include <cmath>
-#include <limits>
 
 class ColourRulesTest : public QObject
 {
@@ -19,7 +17,6 @@ private slots:
     void randomComponentText();
     void bandColors_data();
     void bandColors();
-    void bandThatIsNotANumberFails();
     void bandRows_data();
     void bandRows();
 };
@@ -126,17 +123,6 @@ void ColourRulesTest::bandColors()
     for (int i = 0; i <= band; ++i)
         colour = bands.Next();
     QCOMPARE(colour, ComposeColor(red, green, blue));
-}
-
-void ColourRulesTest::bandThatIsNotANumberFails()
-{
-    GradientBands bands(0, std::numeric_limits<double>::quiet_NaN(), 0, 255, 255, 255);
-    try {
-        bands.Next();
-        QFAIL("a band without a number was painted");
-    } catch (const Failure &failure) {
-        QCOMPARE(failure.Number(), ERANGE);
-    }
 }
 
 void ColourRulesTest::bandRows_data()

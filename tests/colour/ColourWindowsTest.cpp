@@ -86,6 +86,7 @@ private slots:
     void escapeIsBoundToNothing();
     void fadePaintsBesideTheFader();
     void fadeTwiceLeavesOneGradientWindow();
+    void gradientWindowFrameUnlikeItsNeighbours();
     void randomWithAutoFade_data();
     void randomWithAutoFade();
     void fieldTextsGoToThePaintingUnrounded_data();
@@ -346,8 +347,9 @@ void ColourWindowsTest::fadePaintsBesideTheFader()
     QCOMPARE(gradient->width(), 118);
     // The fader keeps the keyboard: Enter was pressed in Text1, which still has the focus.
     QCOMPARE(QApplication::focusWidget(), fader->Text1);
-    // Black at the top to white at the bottom, kept in the backing image.
-    QVERIFY2(ShownRow(gradient, 0) <= ValueOf(QColor(3, 3, 3)), qPrintable(QString::number(ShownRow(gradient, 0), 16)));
+    // Black at the top to white at the bottom, kept in the backing image. The top row shows band 1
+    // at the fader's height.
+    QCOMPARE(ShownRow(gradient, 0), ValueOf(QColor(2, 2, 2)));
     QCOMPARE(ShownRow(gradient, gradient->height() - 1), 0xFFFFFF);
     QCOMPARE(ShownRow(gradient, gradient->height() / 2), ValueOf(QColor(128, 128, 128)));
     QCOMPARE(gradient->grab().toImage().convertToFormat(QImage::Format_RGB32), gradient->Picture());
@@ -369,6 +371,21 @@ void ColourWindowsTest::fadeTwiceLeavesOneGradientWindow()
     Form3 *second = GradientWindows().first();
     QCOMPARE(second->frameGeometry().topLeft(), QPoint(fader->frameGeometry().right() + 1, fader->frameGeometry().top()));
     QCOMPARE(ShownRow(second, second->height() - 1), 0xFFFFFF);
+}
+
+// Until it is shown the gradient window takes its neighbour's frame for its own; a neighbour without
+// a frame (a child widget) makes that guess wrong, and the real frame corrects it.
+void ColourWindowsTest::gradientWindowFrameUnlikeItsNeighbours()
+{
+    QWidget host;
+    QWidget neighbour(&host);
+    neighbour.setGeometry(10, 20, 100, 201);
+    Form3 gradient;
+    gradient.PlaceBeside(&neighbour);
+    gradient.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gradient));
+    QVERIFY(gradient.frameGeometry().height() > gradient.height());
+    QTRY_COMPARE(gradient.frameGeometry(), QRect(110, 20, gradient.frameGeometry().width(), 201));
 }
 
 void ColourWindowsTest::randomWithAutoFade_data()

@@ -58,6 +58,7 @@ private slots:
     void window();
     void layout_data();
     void layout();
+    void colourFrame();
     void load_data();
     void load();
     void prompts_data();
@@ -95,6 +96,7 @@ void Form4Test::initTestCase()
     QImage left(20, 10, QImage::Format_RGB32);
     left.fill(QColor(255, 0, 0));
     QVERIFY(left.save(Path("left.bmp")));
+    QVERIFY(left.save(Path("left@2x.bmp")));
     QImage right(300, 250, QImage::Format_RGB32);
     right.fill(QColor(128, 128, 0));
     QVERIFY(right.save(Path("right.bmp")));
@@ -203,12 +205,42 @@ void Form4Test::layout()
         QCOMPARE(frame->title(), text);
 }
 
+// The wells and the frame's Swap button stand inside the frame's border, and each well shows all
+// four edges, the white one too.
+void Form4Test::colourFrame()
+{
+    Form4 *form = Open("", "");
+    QVERIFY(form);
+    const QImage frame = form->Frame1->grab().toImage();
+    const QRgb ground = form->palette().color(QPalette::Window).rgb();
+    QList<int> borderRows; // where the border crosses the frame's right edge
+    for (int y = 0; y < frame.height(); ++y)
+        if (frame.pixel(frame.width() - 1, y) != ground)
+            borderRows << y;
+    QVERIFY(!borderRows.isEmpty());
+    const QList<QWidget *> controls = {form->Picture3, form->Picture4, form->Command5};
+    for (const QWidget *control : controls) {
+        QVERIFY2(borderRows.constFirst() < control->y(), qPrintable(control->objectName()));
+        QVERIFY2(control->geometry().bottom() < borderRows.constLast(), qPrintable(control->objectName()));
+    }
+    for (ColorWell *well : {form->Picture3, form->Picture4}) {
+        const QImage shown = well->grab().toImage();
+        const int right = shown.width() - 1;
+        const int bottom = shown.height() - 1;
+        for (const QPoint edge : {QPoint(0, bottom / 2), QPoint(right, bottom / 2), QPoint(right / 2, 0),
+                                  QPoint(right / 2, bottom)})
+            QVERIFY2(qGray(shown.pixel(edge)) < 96,
+                     qPrintable(QStringLiteral("%1 at %2,%3").arg(well->objectName()).arg(edge.x()).arg(edge.y())));
+    }
+}
+
 void Form4Test::load_data()
 {
     QTest::addColumn<QString>("file1");
-    QTest::addColumn<int>("corner"); // Picture1's pixel (0, 0)
+    QTest::addColumn<int>("corner"); // Picture1's pixels (0, 0) and (19, 9), the picture's corners
     QTest::addColumn<QString>("message");
     QTest::newRow("a bitmap") << "left.bmp" << Red << "";
+    QTest::newRow("named as for a doubled screen") << "left@2x.bmp" << Red << "";
     QTest::newRow("cancelled") << "" << Grey << "";
     QTest::newRow("not a picture") << "text.bmp" << Grey << "text.bmp\" cannot be loaded.\nUnsupported image format.";
     QTest::newRow("beyond the allocation limit")
@@ -227,6 +259,7 @@ void Form4Test::load()
     QCOMPARE(Asked("OpenFileName"),
              QStringList({"Picture 1|" + filter + "|", "Picture 2|" + filter + "|"}));
     QCOMPARE(form->Picture1->hDC().GetPixel(0, 0), corner);
+    QCOMPARE(form->Picture1->hDC().GetPixel(19, 9), corner);
     QCOMPARE(form->Picture1->hDC().GetPixel(20, 0), Grey);
     QCOMPARE(form->Picture2->hDC().GetPixel(260, 212), Olive);
     const QStringList messages = Asked("MsgBox");

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "app/NumericField.h"
+
+#include <QString>
+
+#include <array>
+#include <tuple>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+class Swatch;
+
+// How one colour group is set up: its controls' names, red first, and how its fields start.
+struct ColourGroupLayout
+{
+    std::array<const char *, 3> labels;
+    std::array<const char *, 3> fields;
+    const char *swatch;
+    QString text;
+    FocusInVariant focusIn;
+    // In twips; one of the fader's blue fields stands 30 twips right of its label.
+    int blueFieldLeft = 1770;
+};
+
+// The red, green and blue labels, the red, green and blue fields, and the swatch.
+using ColourGroup = std::tuple<QLabel *, QLabel *, QLabel *, QLineEdit *, QLineEdit *, QLineEdit *, Swatch *>;
+
+// A colour entered as three components: the labels "Red", "Green" and "Blue" over three component
+// fields, and the swatch below them. The swatch starts with the colour of the fields' texts and
+// shows SwatchColor of the three texts after every change of one of them.
+ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout);
