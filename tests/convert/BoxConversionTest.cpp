@@ -45,7 +45,7 @@ void BoxConversionTest::convertFrom_data()
     row("dec: beyond a double", Dec, "1e999 7", "7 ", "", "\x07", "111 ");
     row("dec: text after the number", Dec, "12abc", "C ", "", "\x0C", "1100 ");
     row("dec: code page", Dec, "128 160 255", "80 A0 FF ", "", u"\u20AC\u00A0\u00FF"_s, "10000000 10100000 11111111 ");
-    row("dec: line break inside a token", Dec, u"6\u20295"_s, "6 ", "", "\x06", "110 ");
+    row("dec: CR LF stays inside its token", Dec, "6\r\n5", "6 ", "", "\x06", "110 ");
 
     row("hex: 7FFFFFFF", Hex, "7FFFFFFF", "", "2147483647 ", "", "");
     row("hex: 80000000 fails", Hex, "80000000", "", "", "", "");
