@@ -50,17 +50,13 @@ ConversionPanel::ConversionPanel(QWidget *parent)
 
 LongTextBox *ConversionPanel::Box(Notation notation) const
 {
-    switch (notation) {
-    case Notation::Hex:
-        return Text13;
-    case Notation::Dec:
-        return Text12;
-    case Notation::Char:
-        return Text14;
-    case Notation::Bin:
-        break;
-    }
-    return Text15;
+    static constexpr PerBox<LongTextBox *ConversionPanel::*> Boxes{
+        .Hex = &ConversionPanel::Text13,
+        .Dec = &ConversionPanel::Text12,
+        .Char = &ConversionPanel::Text14,
+        .Bin = &ConversionPanel::Text15,
+    };
+    return this->*Boxes.Of(notation);
 }
 
 // Each target is built whole and written once: only the final texts can be seen, and one write

@@ -13,6 +13,8 @@ class BoxConversionTest : public QObject
 private slots:
     void convertFrom_data();
     void convertFrom();
+    void longestEntries_data();
+    void longestEntries();
     void everyTokenOfALargeBox();
 };
 
@@ -77,6 +79,35 @@ void BoxConversionTest::convertFrom()
     QTEST(texts.Dec, "dec");
     QTEST(texts.Char, "chars");
     QTEST(texts.Bin, "bin");
+}
+
+// The widest values of each source reach exactly the room set aside for one entry of each target.
+void BoxConversionTest::longestEntries_data()
+{
+    QTest::addColumn<Notation>("source");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dec: -1, 65") << Notation::Dec << "-1 65";
+    QTest::newRow("hex: 7FFFFFFF, 7FFF, 41") << Notation::Hex << "7FFFFFFF 7FFF 41";
+    QTest::newRow("bin: 31 ones, 1000001") << Notation::Bin << u"1"_s.repeated(31) + u" 1000001"_s;
+    QTest::newRow("char: code 255") << Notation::Char << u"\u00FF"_s;
+}
+
+void BoxConversionTest::longestEntries()
+{
+    QFETCH(Notation, source);
+    QFETCH(QString, text);
+    const BoxTexts texts = ConvertFrom(source, text);
+    for (Notation target : TargetsOf(source)) {
+        const QString &box = texts.Of(target);
+        qsizetype longest = 0;
+        if (target == Notation::Char) {
+            longest = box.isEmpty() ? 0 : 1;
+        } else {
+            for (QStringView entry : QStringView(box).split(u' ', Qt::SkipEmptyParts))
+                longest = std::max(longest, entry.size() + 1);
+        }
+        QCOMPARE(longest, LongestEntry(source, target));
+    }
 }
 
 // Far more tokens than a 16-bit count reaches, all converted: Hex read back gives the Dec text again.
