@@ -18,6 +18,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <new>
 
 namespace {
 
@@ -492,9 +493,24 @@ int LongTextBox::VisibleLines() const
     return std::max(1, int((viewport()->height() - 2 * Margin) / lineHeight_));
 }
 
+void LongTextBox::Rewrap()
+{
+    try {
+        WrapLines();
+    } catch (const std::bad_alloc &) {
+        // No memory for the lines: the whole text on one line keeps every position valid, and
+        // needs none, as the list of lines never gives its room back.
+        lines_.clear();
+        lines_.push_back({0, text_.size()});
+        UpdateScrollBar();
+        viewport()->update();
+        throw;
+    }
+}
+
 // Lines break after CR LF, a lone CR or a lone LF, and wrap after the last space that fits; a
 // word longer than a line breaks anywhere. Spaces hang past the edge and never wrap themselves.
-void LongTextBox::Rewrap()
+void LongTextBox::WrapLines()
 {
     const qreal width = WrapWidth();
     wrappedWidth_ = width;

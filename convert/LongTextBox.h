@@ -76,6 +76,7 @@ private:
     qsizetype Units(qsizetype at) const;
     float Advance(qsizetype at) const;
     void Rewrap();
+    void WrapLines();
     qreal WrapWidth() const;
     int VisibleLines() const;
     void UpdateScrollBar();
