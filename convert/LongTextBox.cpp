@@ -150,6 +150,7 @@ void LongTextBox::setText(const QString &text)
     preferredX_ = -1;
     undo_.clear();
     redo_.clear();
+    historyLength_ = 0;
     Rewrap();
     verticalScrollBar()->setValue(0);
     RestartBlink();
@@ -781,6 +782,8 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
 {
     if (from == to && inserted.isEmpty())
         return;
+    for (const Edit &edit : redo_)
+        historyLength_ -= Length(edit);
     redo_.clear();
     Edit *last = undo_.empty() ? nullptr : &undo_.back();
     // Characters typed one after another undo together.
@@ -788,8 +791,13 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
         last->inserted += inserted;
     } else {
         undo_.push_back({from, text_.sliced(from, to - from), inserted, typing});
-        if (undo_.size() > MaxUndo)
-            undo_.pop_front();
+        historyLength_ += undo_.back().removed.size();
+    }
+    historyLength_ += inserted.size();
+    // Each edit may hold megabytes: the oldest go first, and the newest stays whatever its size.
+    while (undo_.size() > 1 && (undo_.size() > MaxUndo || historyLength_ > MaxUndoLength)) {
+        historyLength_ -= Length(undo_.front());
+        undo_.pop_front();
     }
     Apply(from, to - from, inserted);
 }

@@ -35,6 +35,9 @@ public:
     void copy() const;
     void paste();
 
+    // The most characters, removed and inserted, that the undo history holds in all its edits.
+    static constexpr qsizetype MaxUndoLength = qsizetype(1) << 23;
+
 signals:
     void textChanged();
 
@@ -124,8 +127,12 @@ private:
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
 
+    static qsizetype Length(const Edit &edit) { return edit.removed.size() + edit.inserted.size(); }
+
     std::deque<Edit> undo_;
     std::deque<Edit> redo_;
+    // The characters held by the edits of both.
+    qsizetype historyLength_ = 0;
     QBasicTimer blink_;
     bool caretShown_ = true;
     bool selecting_ = false;

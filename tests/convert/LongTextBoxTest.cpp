@@ -18,6 +18,7 @@ private slots:
     void editing();
     void pastedLineBreaksBecomeCrLf();
     void typingUndoesTogether();
+    void undoHistoryHoldsBoundedText();
     void textChangedOnlyWhenTheTextChanges();
     void wrapping_data();
     void wrapping();
@@ -114,6 +115,26 @@ void LongTextBoxTest::typingUndoesTogether()
     box_->redo();
     QCOMPARE(box_->text(), "12");
     QCOMPARE(box_->cursorPosition(), 2);
+}
+
+// Every select-all and paste holds the old and the new text: the oldest edits go once the history
+// holds more than its limit, the newest stays.
+void LongTextBoxTest::undoHistoryHoldsBoundedText()
+{
+    const qsizetype half = LongTextBox::MaxUndoLength / 2;
+    for (QChar digit : QStringView(u"123")) {
+        QGuiApplication::clipboard()->setText(QString(half, digit));
+        box_->selectAll();
+        box_->paste();
+    }
+    QCOMPARE(box_->text().front(), u'3');
+    box_->undo();
+    QCOMPARE(box_->text().front(), u'2');
+    box_->undo();
+    QCOMPARE(box_->text().front(), u'2');
+    QCOMPARE(box_->text().size(), half);
+    box_->redo();
+    QCOMPARE(box_->text().front(), u'3');
 }
 
 void LongTextBoxTest::textChangedOnlyWhenTheTextChanges()
