@@ -24,6 +24,7 @@ namespace {
 
 constexpr qreal Margin = 3;
 constexpr std::size_t MaxUndo = 1000;
+constexpr int DragScrollInterval = 50;
 
 bool IsBreak(QChar c)
 {
@@ -327,25 +328,44 @@ void LongTextBox::mousePressEvent(QMouseEvent *event)
 
 void LongTextBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
+        dragScroll_.stop();
         return;
-    // Dragging past the top or the bottom scrolls on.
-    QScrollBar *bar = verticalScrollBar();
-    if (event->position().y() < 0)
-        bar->setValue(bar->value() - 1);
-    else if (event->position().y() > viewport()->height())
-        bar->setValue(bar->value() + 1);
-    bool atLineEnd = false;
-    const qsizetype position = PositionAt(event->position().toPoint(), &atLineEnd);
-    MoveCursor(position, Move::Extend, atLineEnd);
+    }
+    dragPoint_ = event->position().toPoint();
+    // Held past the top or the bottom, the selection scrolls on by itself until the pointer
+    // comes back or the button is let go.
+    if (dragPoint_.y() >= 0 && dragPoint_.y() < viewport()->height()) {
+        dragScroll_.stop();
+        bool atLineEnd = false;
+        const qsizetype position = PositionAt(dragPoint_, &atLineEnd);
+        MoveCursor(position, Move::Extend, atLineEnd);
+    } else if (!dragScroll_.isActive()) {
+        DragScroll();
+        dragScroll_.start(DragScrollInterval, this);
+    }
 }
 
 void LongTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && selecting_) {
         selecting_ = false;
+        dragScroll_.stop();
         PublishSelection();
     }
+}
+
+// The farther past the edge the pointer is held, the more lines each step scrolls.
+void LongTextBox::DragScroll()
+{
+    const int height = viewport()->height();
+    const int beyond = dragPoint_.y() < 0 ? dragPoint_.y() : dragPoint_.y() - height + 1;
+    const int lines = beyond / int(lineHeight_) + (beyond < 0 ? -1 : 1);
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+    bool atLineEnd = false;
+    const qsizetype position = PositionAt(QPoint(dragPoint_.x(), std::clamp(dragPoint_.y(), 0, height - 1)), &atLineEnd);
+    MoveCursor(position, Move::Extend, atLineEnd);
 }
 
 void LongTextBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -380,10 +400,10 @@ void LongTextBox::contextMenuEvent(QContextMenuEvent *event)
     add(tr("Cu&t"), QKeySequence::Cut, HasSelection(), &LongTextBox::cut);
     add(tr("&Copy"), QKeySequence::Copy, HasSelection(), &LongTextBox::copy);
     add(tr("&Paste"), QKeySequence::Paste, clip && clip->hasText(), &LongTextBox::paste);
-    add(tr("Delete"), QKeySequence::Delete, HasSelection(),
+    add(tr("&Delete"), QKeySequence::Delete, HasSelection(),
         [this] { Replace(SelectionStart(), SelectionEnd(), QString(), false); });
     menu.addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), &LongTextBox::selectAll);
+    add(tr("Select &All"), QKeySequence::SelectAll, !text_.isEmpty(), &LongTextBox::selectAll);
     menu.exec(event->globalPos());
 }
 
@@ -397,17 +417,20 @@ void LongTextBox::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
+    dragScroll_.stop();
     viewport()->update();
 }
 
 void LongTextBox::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != blink_.timerId()) {
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        viewport()->update(CursorRect().toAlignedRect());
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        DragScroll();
+    } else {
         QAbstractScrollArea::timerEvent(event);
-        return;
     }
-    caretShown_ = !caretShown_;
-    viewport()->update(CursorRect().toAlignedRect());
 }
 
 void LongTextBox::inputMethodEvent(QInputMethodEvent *event)
@@ -510,7 +533,7 @@ void LongTextBox::Rewrap()
 }
 
 // Lines break after CR LF, a lone CR or a lone LF, and wrap after the last space that fits; a
-// word longer than a line breaks anywhere. Spaces hang past the edge and never wrap themselves.
+// word longer than a line breaks anywhere. A line's last space may hang past the edge.
 void LongTextBox::WrapLines()
 {
     const qreal width = WrapWidth();
@@ -537,7 +560,8 @@ void LongTextBox::WrapLines()
         float w = c.isSurrogate() ? -1 : widths_[c.unicode()];
         if (w < 0)
             w = Advance(i);
-        while (c != u' ' && x + w > width && i > start) {
+        // A space may hang past the edge, but only one: the caret must be seen in every place.
+        while ((c == u' ' ? x > width : x + w > width) && i > start) {
             if (afterSpace > start) {
                 lines_.push_back({start, afterSpace - start});
                 start = afterSpace;

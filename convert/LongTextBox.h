@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QHash>
+#include <QPoint>
 #include <QString>
 
 #include <deque>
@@ -109,6 +110,7 @@ private:
     void InsertTyped(const QString &typed, bool typing);
     void DeleteTo(qsizetype other);
     void EnsureCursorVisible();
+    void DragScroll();
     void RestartBlink();
     void PublishSelection() const;
 
@@ -134,6 +136,8 @@ private:
     // The characters held by the edits of both.
     qsizetype historyLength_ = 0;
     QBasicTimer blink_;
+    QBasicTimer dragScroll_;
+    QPoint dragPoint_;
     bool caretShown_ = true;
     bool selecting_ = false;
 };

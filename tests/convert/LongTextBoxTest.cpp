@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <QAccessible>
 #include <QClipboard>
+#include <QMenu>
 #include <QScrollBar>
 
 using namespace Qt::StringLiterals;
@@ -22,11 +23,26 @@ private slots:
     void textChangedOnlyWhenTheTextChanges();
     void wrapping_data();
     void wrapping();
+    void caretShowsInEverySpace();
+    void draggingPastTheBottomScrollsOn();
+    void contextMenuHasAccessKeys();
     void accessibleAsEditableText();
 
 private:
     LongTextBox *box_ = nullptr;
 };
+
+namespace {
+
+// What the box tells an input method.
+QVariant Ask(QWidget *box, Qt::InputMethodQuery query)
+{
+    QInputMethodQueryEvent event(query);
+    QCoreApplication::sendEvent(box, &event);
+    return event.value(query);
+}
+
+} // namespace
 
 void LongTextBoxTest::init()
 {
@@ -178,6 +194,67 @@ void LongTextBoxTest::wrapping()
     QTest::keyClick(box_, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(box_->cursorPosition(), text.size());
     QCOMPARE(box_->verticalScrollBar()->value(), box_->verticalScrollBar()->maximum());
+}
+
+// A long run of spaces wraps instead of hanging past the edge, where the caret would stand still.
+void LongTextBoxTest::caretShowsInEverySpace()
+{
+    const QString text = u"1"_s + QString(300, u' ') + u"2"_s;
+    box_->setText(text);
+    const QRect inside = box_->rect();
+    QRect before;
+    for (int position = 0; position <= text.size(); ++position) {
+        box_->setCursorPosition(position);
+        const QRect caret = Ask(box_, Qt::ImCursorRectangle).toRect();
+        QVERIFY2(inside.contains(caret.topLeft()), qPrintable(QString::number(position)));
+        QVERIFY2(caret != before, qPrintable(QString::number(position)));
+        before = caret;
+    }
+}
+
+void LongTextBoxTest::draggingPastTheBottomScrollsOn()
+{
+    box_->setText(u"1010 "_s.repeated(2000));
+    QWidget *viewport = box_->viewport();
+    const auto drag = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    drag(QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
+    drag(QEvent::MouseMove, QPoint(10, viewport->height() + 5), Qt::LeftButton);
+    // Held still below the box, the selection goes on growing.
+    QScrollBar *bar = box_->verticalScrollBar();
+    QTRY_VERIFY(bar->value() >= 5);
+    drag(QEvent::MouseButtonRelease, QPoint(10, viewport->height() + 5), Qt::NoButton);
+    const int stopped = bar->value();
+    QVERIFY(box_->selectedText().size() > 5 * 5);
+    QTest::qWait(200);
+    QCOMPARE(bar->value(), stopped);
+}
+
+// Every command of the box's menu has an access key of its own.
+void LongTextBoxTest::contextMenuHasAccessKeys()
+{
+    QStringList captions;
+    QTimer::singleShot(0, this, [&captions] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    captions << action->text();
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), box_->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(box_, &event);
+    QCOMPARE(captions.size(), 7);
+    QSet<QChar> keys;
+    for (const QString &caption : captions) {
+        const qsizetype amp = caption.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
+        keys.insert(caption.at(amp + 1).toLower());
+    }
+    QCOMPARE(keys.size(), captions.size());
 }
 
 void LongTextBoxTest::accessibleAsEditableText()
