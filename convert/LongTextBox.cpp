@@ -1,6 +1,8 @@
 #include "convert/LongTextBox.h"
 
-#include <QAccessibleWidget>
+#include "convert/AccessibleLongTextBox.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -92,41 +94,11 @@ bool TypesText(const QKeyEvent *event)
     return c.isPrint() || c.isSurrogate() || c == QChar::Nbsp;
 }
 
-// Assistive tools see an editable multi-line text and read its value.
-class AccessibleLongTextBox : public QAccessibleWidget
-{
-public:
-    explicit AccessibleLongTextBox(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const LongTextBox *>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-};
-
-QAccessibleInterface *Accessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LongTextBox") && object->isWidgetType())
-        return new AccessibleLongTextBox(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(Accessible), true);
+    static const bool accessible = (QAccessible::installFactory(AccessibleLongTextBox::Create), true);
     Q_UNUSED(accessible);
     // Without kerning, a run of characters is exactly as wide as their widths added up, which is
     // what lets the box wrap and place the cursor without laying text out.
@@ -145,6 +117,10 @@ LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
 void LongTextBox::setText(const QString &text)
 {
     const bool changed = text != text_;
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    // Shares the old text rather than copying it, and only for a listening tool.
+    const QString old = changed && QAccessible::isActive() ? text_ : QString();
     text_ = text;
     cursor_ = anchor_ = 0;
     atLineEnd_ = false;
@@ -155,6 +131,12 @@ void LongTextBox::setText(const QString &text)
     Rewrap();
     verticalScrollBar()->setValue(0);
     RestartBlink();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        event.setCursorPosition(0);
+        QAccessible::updateAccessibility(&event);
+    }
+    CaretMoved(oldCursor, oldAnchor);
     if (changed)
         emit textChanged();
 }
@@ -177,8 +159,7 @@ QString LongTextBox::selectedText() const
 
 void LongTextBox::selectAll()
 {
-    anchor_ = 0;
-    MoveCursor(text_.size(), Move::Extend);
+    Select(0, text_.size());
     PublishSelection();
 }
 
@@ -188,7 +169,7 @@ void LongTextBox::undo()
         return;
     Edit edit = std::move(undo_.back());
     undo_.pop_back();
-    Apply(edit.position, edit.inserted.size(), edit.removed);
+    Apply(edit.position, edit.inserted, edit.removed);
     edit.typing = false;
     redo_.push_back(std::move(edit));
 }
@@ -199,7 +180,7 @@ void LongTextBox::redo()
         return;
     Edit edit = std::move(redo_.back());
     redo_.pop_back();
-    Apply(edit.position, edit.removed.size(), edit.inserted);
+    Apply(edit.position, edit.removed, edit.inserted);
     undo_.push_back(std::move(edit));
 }
 
@@ -379,8 +360,7 @@ void LongTextBox::mouseDoubleClickEvent(QMouseEvent *event)
         --from;
     while (to < text_.size() && !IsBlank(text_.at(to)))
         ++to;
-    anchor_ = from;
-    MoveCursor(to, Move::Extend);
+    Select(from, to);
     PublishSelection();
 }
 
@@ -460,6 +440,12 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
         return font();
     case Qt::ImCursorPosition:
         return int(cursor_ - line.start);
+    case Qt::ImAbsolutePosition:
+        return cursor_;
+    case Qt::ImTextBeforeCursor:
+        return text_.sliced(line.start, cursor_ - line.start);
+    case Qt::ImTextAfterCursor:
+        return text_.sliced(cursor_, line.start + line.length - cursor_);
     case Qt::ImAnchorPosition:
         return int(std::clamp(anchor_, line.start, line.start + line.length) - line.start);
     case Qt::ImSurroundingText:
@@ -475,6 +461,7 @@ void LongTextBox::scrollContentsBy(int, int)
 {
     // The scroll bar counts lines, not pixels: draw again from the new first line.
     viewport()->update();
+    updateMicroFocus(Qt::ImCursorRectangle);
 }
 
 void LongTextBox::MeasureFont()
@@ -653,6 +640,39 @@ QRectF LongTextBox::CursorRect() const
     return QRectF(x, top, 1, lineHeight_);
 }
 
+QRectF LongTextBox::CharacterRect(qsizetype position) const
+{
+    const qsizetype line = LineOf(position, false);
+    const qreal top = Margin + (line - verticalScrollBar()->value()) * lineHeight_;
+    const qreal width = position < LineEnd(line) ? Advance(position) : 0;
+    return QRectF(XOf(position, line), top, width, lineHeight_);
+}
+
+// The display line around a position, with the line break that ends it.
+std::pair<qsizetype, qsizetype> LongTextBox::LineAround(qsizetype position) const
+{
+    const qsizetype line = LineOf(position, false);
+    return {lines_[line].start, line + 1 < std::ssize(lines_) ? lines_[line + 1].start : text_.size()};
+}
+
+// The text between line breaks around a position, with the line break that ends it.
+std::pair<qsizetype, qsizetype> LongTextBox::ParagraphAround(qsizetype position) const
+{
+    qsizetype start = position;
+    while (start > 0 && !IsBreak(text_.at(start - 1)))
+        --start;
+    qsizetype end = position;
+    while (end < text_.size() && !IsBreak(text_.at(end)))
+        ++end;
+    return {start, end < text_.size() ? Next(end) : end};
+}
+
+void LongTextBox::ShowRange(qsizetype from, qsizetype to)
+{
+    EnsureLineVisible(LineOf(to, false));
+    EnsureLineVisible(LineOf(from, false));
+}
+
 qsizetype LongTextBox::Previous(qsizetype position) const
 {
     if (position <= 0)
@@ -705,13 +725,39 @@ qsizetype LongTextBox::SelectionEnd() const
 
 void LongTextBox::MoveCursor(qsizetype position, Move move, bool atLineEnd)
 {
-    cursor_ = position;
-    if (move == Move::Keep)
-        anchor_ = position;
+    Select(move == Move::Keep ? position : anchor_, position, atLineEnd);
+}
+
+void LongTextBox::Select(qsizetype anchor, qsizetype cursor, bool atLineEnd)
+{
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    anchor_ = anchor;
+    cursor_ = cursor;
     atLineEnd_ = atLineEnd;
     preferredX_ = -1;
     EnsureCursorVisible();
     RestartBlink();
+    CaretMoved(oldCursor, oldAnchor);
+}
+
+// Input methods and magnifiers follow the caret; assistive tools hear where it went and what is
+// selected.
+void LongTextBox::CaretMoved(qsizetype oldCursor, qsizetype oldAnchor)
+{
+    if (cursor_ == oldCursor && anchor_ == oldAnchor)
+        return;
+    updateMicroFocus();
+    if (!QAccessible::isActive())
+        return;
+    if (HasSelection() || oldCursor != oldAnchor) {
+        QAccessibleTextSelectionEvent event(this, int(SelectionStart()), int(SelectionEnd()));
+        event.setCursorPosition(int(cursor_));
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextCursorEvent event(this, int(cursor_));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LongTextBox::MoveVertically(qsizetype lines, Move move)
@@ -806,6 +852,7 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
 {
     if (from == to && inserted.isEmpty())
         return;
+    const QString removed = text_.sliced(from, to - from);
     for (const Edit &edit : redo_)
         historyLength_ -= Length(edit);
     redo_.clear();
@@ -814,8 +861,8 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
     if (typing && from == to && last && last->typing && last->position + last->inserted.size() == from) {
         last->inserted += inserted;
     } else {
-        undo_.push_back({from, text_.sliced(from, to - from), inserted, typing});
-        historyLength_ += undo_.back().removed.size();
+        undo_.push_back({from, removed, inserted, typing});
+        historyLength_ += removed.size();
     }
     historyLength_ += inserted.size();
     // Each edit may hold megabytes: the oldest go first, and the newest stays whatever its size.
@@ -823,24 +870,48 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
         historyLength_ -= Length(undo_.front());
         undo_.pop_front();
     }
-    Apply(from, to - from, inserted);
+    Apply(from, removed, inserted);
 }
 
-void LongTextBox::Apply(qsizetype position, qsizetype removedLength, const QString &inserted)
+void LongTextBox::Apply(qsizetype position, const QString &removed, const QString &inserted)
 {
-    text_.replace(position, removedLength, inserted);
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    text_.replace(position, removed.size(), inserted);
     cursor_ = anchor_ = position + inserted.size();
     atLineEnd_ = false;
     preferredX_ = -1;
     Rewrap();
     EnsureCursorVisible();
     RestartBlink();
+    if (QAccessible::isActive())
+        AnnounceEdit(position, removed, inserted);
+    CaretMoved(oldCursor, oldAnchor);
     emit textChanged();
+}
+
+void LongTextBox::AnnounceEdit(qsizetype position, const QString &removed, const QString &inserted)
+{
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, int(position), inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, int(position), removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LongTextBox::InsertTyped(const QString &typed, bool typing)
 {
     Replace(SelectionStart(), SelectionEnd(), WithCrLf(typed), typing);
+}
+
+void LongTextBox::ReplaceTyped(qsizetype from, qsizetype to, const QString &typed)
+{
+    Replace(from, to, WithCrLf(typed), false);
 }
 
 void LongTextBox::DeleteTo(qsizetype other)
@@ -850,8 +921,12 @@ void LongTextBox::DeleteTo(qsizetype other)
 
 void LongTextBox::EnsureCursorVisible()
 {
+    EnsureLineVisible(LineOf(cursor_, atLineEnd_));
+}
+
+void LongTextBox::EnsureLineVisible(qsizetype line)
+{
     QScrollBar *bar = verticalScrollBar();
-    const qsizetype line = LineOf(cursor_, atLineEnd_);
     const int visible = VisibleLines();
     if (line < bar->value())
         bar->setValue(int(line));

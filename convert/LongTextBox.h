@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 // A multi-line text box with a vertical scroll bar that stays instant with texts of megabytes on
@@ -61,6 +62,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class AccessibleLongTextBox;
+
     // A display line: its characters, without the line break that may end it.
     struct Line
     {
@@ -92,6 +95,10 @@ private:
     qsizetype PositionAtX(qsizetype line, qreal x, bool *atLineEnd) const;
     qsizetype PositionAt(QPoint point, bool *atLineEnd) const;
     QRectF CursorRect() const;
+    QRectF CharacterRect(qsizetype position) const;
+    std::pair<qsizetype, qsizetype> LineAround(qsizetype position) const;
+    std::pair<qsizetype, qsizetype> ParagraphAround(qsizetype position) const;
+    void ShowRange(qsizetype from, qsizetype to);
 
     qsizetype Previous(qsizetype position) const;
     qsizetype Next(qsizetype position) const;
@@ -102,14 +109,19 @@ private:
     bool HasSelection() const { return cursor_ != anchor_; }
 
     void MoveCursor(qsizetype position, Move move, bool atLineEnd = false);
+    void Select(qsizetype anchor, qsizetype cursor, bool atLineEnd = false);
+    void CaretMoved(qsizetype oldCursor, qsizetype oldAnchor);
     void MoveVertically(qsizetype lines, Move move);
     bool HandleMove(const QKeyEvent *event);
     bool HandleEdit(const QKeyEvent *event);
     void Replace(qsizetype from, qsizetype to, const QString &inserted, bool typing);
-    void Apply(qsizetype position, qsizetype removedLength, const QString &inserted);
+    void Apply(qsizetype position, const QString &removed, const QString &inserted);
+    void AnnounceEdit(qsizetype position, const QString &removed, const QString &inserted);
     void InsertTyped(const QString &typed, bool typing);
+    void ReplaceTyped(qsizetype from, qsizetype to, const QString &typed);
     void DeleteTo(qsizetype other);
     void EnsureCursorVisible();
+    void EnsureLineVisible(qsizetype line);
     void DragScroll();
     void RestartBlink();
     void PublishSelection() const;
