@@ -3,6 +3,7 @@
 #include "convert/LongTextBox.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
