@@ -37,7 +37,8 @@ public:
     void copy() const;
     void paste();
 
-    // The most characters, removed and inserted, that the undo history holds in all its edits.
+    // The most characters, removed and inserted, that the undo history holds in all its edits;
+    // the newest edit stays whatever its size.
     static constexpr qsizetype MaxUndoLength = qsizetype(1) << 23;
 
 signals:
