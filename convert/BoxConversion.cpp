@@ -119,21 +119,6 @@ void FromChars(BoxTexts &out, QStringView text)
 
 } // namespace
 
-const QString &BoxTexts::Of(Notation box) const
-{
-    switch (box) {
-    case Notation::Hex:
-        return Hex;
-    case Notation::Dec:
-        return Dec;
-    case Notation::Char:
-        return Char;
-    case Notation::Bin:
-        break;
-    }
-    return Bin;
-}
-
 std::array<Notation, 3> TargetsOf(Notation source)
 {
     switch (source) {
@@ -149,16 +134,28 @@ std::array<Notation, 3> TargetsOf(Notation source)
     return {Notation::Dec, Notation::Hex, Notation::Char};
 }
 
+// Dec gives 32-bit values, Hex and Bin values from 0 to 2^31 - 1 (and Bin entries only for those up to
+// 32767), Char codes from 0 to 255.
+qsizetype LongestEntry(Notation source, Notation target)
+{
+    static constexpr PerBox<PerBox<qsizetype>> Longest{
+        .Hex = {.Hex = 0, .Dec = 11, .Char = 1, .Bin = 16},  // "2147483647 ", fifteen ones
+        .Dec = {.Hex = 9, .Dec = 0, .Char = 1, .Bin = 17},   // "FFFFFFFF ", sixteen ones
+        .Char = {.Hex = 3, .Dec = 4, .Char = 0, .Bin = 9},   // "FF ", "255 ", eight digits
+        .Bin = {.Hex = 9, .Dec = 11, .Char = 1, .Bin = 0},   // "7FFFFFFF ", "2147483647 "
+    };
+    return Longest.Of(source).Of(target);
+}
+
 BoxTexts ConvertFrom(Notation source, QStringView text)
 {
     BoxTexts out;
     // Room for the longest entry of each box for every value, given back once the texts are
     // built: growing texts of megabytes step by step would copy them over and over.
     const qsizetype values = source == Notation::Char ? text.size() : text.isEmpty() ? 0 : text.count(Separator) + 1;
-    out.Hex.reserve(values * 9);
-    out.Dec.reserve(values * 12);
-    out.Char.reserve(values);
-    out.Bin.reserve(values * 17);
+    const std::array<Notation, 3> targets = TargetsOf(source);
+    for (Notation target : targets)
+        out.Of(target).reserve(values * LongestEntry(source, target));
     switch (source) {
     case Notation::Hex:
         ForEachToken(text, [&](QStringView token) { FromHexToken(out, token); });
@@ -173,7 +170,7 @@ BoxTexts ConvertFrom(Notation source, QStringView text)
         ForEachToken(text, [&](QStringView token) { FromBinToken(out, token); });
         break;
     }
-    for (QString *box : {&out.Hex, &out.Dec, &out.Char, &out.Bin})
-        box->squeeze();
+    for (Notation target : targets)
+        out.Of(target).squeeze();
     return out;
 }

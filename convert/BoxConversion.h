@@ -4,22 +4,44 @@
 #include <QStringView>
 
 #include <array>
+#include <utility>
 
 // The four boxes of the conversion panel, each showing the same values in its own notation.
 enum class Notation { Hex, Dec, Char, Bin };
 
-struct BoxTexts
+// One thing for each box, found by the box's notation: the only place that ties a notation to a box.
+template <typename T>
+struct PerBox
 {
-    QString Hex;
-    QString Dec;
-    QString Char;
-    QString Bin;
+    T Hex;
+    T Dec;
+    T Char;
+    T Bin;
 
-    const QString &Of(Notation box) const;
+    constexpr const T &Of(Notation box) const
+    {
+        switch (box) {
+        case Notation::Hex:
+            return Hex;
+        case Notation::Dec:
+            return Dec;
+        case Notation::Char:
+            return Char;
+        case Notation::Bin:
+            break;
+        }
+        return Bin;
+    }
+    constexpr T &Of(Notation box) { return const_cast<T &>(std::as_const(*this).Of(box)); }
 };
+
+using BoxTexts = PerBox<QString>;
 
 // The other three boxes, in the order they are rebuilt from `source`.
 std::array<Notation, 3> TargetsOf(Notation source);
+
+// The longest entry that one value read from `source` can add to `target`, its separator included.
+qsizetype LongestEntry(Notation source, Notation target);
 
 // The texts of the other three boxes when `source` holds `text`. A number box is read as tokens
 // separated by single spaces (an empty token reads as 0), the Char box character by character,

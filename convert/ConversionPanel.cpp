@@ -50,21 +50,19 @@ ConversionPanel::ConversionPanel(QWidget *parent)
 
 LongTextBox *ConversionPanel::Box(Notation notation) const
 {
-    switch (notation) {
-    case Notation::Hex:
-        return Text13;
-    case Notation::Dec:
-        return Text12;
-    case Notation::Char:
-        return Text14;
-    case Notation::Bin:
-        break;
-    }
-    return Text15;
+    static constexpr PerBox<LongTextBox *ConversionPanel::*> Boxes{
+        .Hex = &ConversionPanel::Text13,
+        .Dec = &ConversionPanel::Text12,
+        .Char = &ConversionPanel::Text14,
+        .Bin = &ConversionPanel::Text15,
+    };
+    return this->*Boxes.Of(notation);
 }
 
 // Each target is built whole and written once: only the final texts can be seen, and one write
-// per box keeps a paste of many thousand tokens instant.
+// per box keeps a paste of many thousand tokens instant. Running out of memory skips a step like
+// any other failure; a box whose text could not be built or shown is emptied rather than left
+// with its old values or a part of the new ones, so no box disagrees with the source.
 void ConversionPanel::Change(Notation source)
 {
     if (Converting)
@@ -72,6 +70,9 @@ void ConversionPanel::Change(Notation source)
     const QScopedValueRollback<bool> converting(Converting, true);
     BoxTexts texts;
     Attempt([&] { texts = ConvertFrom(source, Box(source)->text()); });
-    for (Notation target : TargetsOf(source))
-        Attempt([&] { Box(target)->setText(texts.Of(target)); });
+    for (Notation target : TargetsOf(source)) {
+        LongTextBox *box = Box(target);
+        if (!Attempt([&] { box->setText(texts.Of(target)); }))
+            Attempt([&] { box->setText(QString()); });
+    }
 }

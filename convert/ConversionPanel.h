@@ -27,7 +27,9 @@ public:
     // writes away instead of converting back.
     bool Converting = false;
 
-private:
+    // The box that shows `notation`.
     LongTextBox *Box(Notation notation) const;
+
+private:
     void Change(Notation source);
 };

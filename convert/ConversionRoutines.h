@@ -25,8 +25,9 @@ std::int32_t Bin2Dec(QStringView sBin);
 // the text is longer than a double's weights reach (256 digits).
 std::int32_t Hex2Dec(QStringView sHex);
 
-// The same for callers that convert many tokens: the appending forms build no text of their own,
-// the reading forms return the failure's errno number (0 when `value` was set) instead of throwing.
+// The forms the panel runs on every token, and the only arithmetic: the routines above are built on
+// them. The appending forms build no text of their own; the reading forms return the failure's
+// errno number (0 when `value` was set, which a failure leaves alone) instead of throwing.
 void AppendHexText(QString &out, std::int32_t value, int width);
 void AppendDec2Bin(QString &out, std::int16_t nDec);
 int ReadBin(QStringView sBin, std::int32_t &value);

@@ -1,6 +1,8 @@
 #include "convert/LongTextBox.h"
 
-#include <QAccessibleWidget>
+#include "convert/AccessibleLongTextBox.h"
+
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -18,11 +20,13 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <new>
 
 namespace {
 
 constexpr qreal Margin = 3;
 constexpr std::size_t MaxUndo = 1000;
+constexpr int DragScrollInterval = 50;
 
 bool IsBreak(QChar c)
 {
@@ -90,41 +94,11 @@ bool TypesText(const QKeyEvent *event)
     return c.isPrint() || c.isSurrogate() || c == QChar::Nbsp;
 }
 
-// Assistive tools see an editable multi-line text and read its value.
-class AccessibleLongTextBox : public QAccessibleWidget
-{
-public:
-    explicit AccessibleLongTextBox(QWidget *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Value)
-            return static_cast<const LongTextBox *>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.editable = true;
-        state.multiLine = true;
-        state.selectableText = true;
-        return state;
-    }
-};
-
-QAccessibleInterface *Accessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("LongTextBox") && object->isWidgetType())
-        return new AccessibleLongTextBox(static_cast<QWidget *>(object));
-    return nullptr;
-}
-
 } // namespace
 
 LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
 {
-    static const bool accessible = (QAccessible::installFactory(Accessible), true);
+    static const bool accessible = (QAccessible::installFactory(AccessibleLongTextBox::Create), true);
     Q_UNUSED(accessible);
     // Without kerning, a run of characters is exactly as wide as their widths added up, which is
     // what lets the box wrap and place the cursor without laying text out.
@@ -143,15 +117,26 @@ LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
 void LongTextBox::setText(const QString &text)
 {
     const bool changed = text != text_;
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    // Shares the old text rather than copying it, and only for a listening tool.
+    const QString old = changed && QAccessible::isActive() ? text_ : QString();
     text_ = text;
     cursor_ = anchor_ = 0;
     atLineEnd_ = false;
     preferredX_ = -1;
     undo_.clear();
     redo_.clear();
+    historyLength_ = 0;
     Rewrap();
     verticalScrollBar()->setValue(0);
     RestartBlink();
+    if (changed && QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, 0, old, text_);
+        event.setCursorPosition(0);
+        QAccessible::updateAccessibility(&event);
+    }
+    CaretMoved(oldCursor, oldAnchor);
     if (changed)
         emit textChanged();
 }
@@ -174,8 +159,7 @@ QString LongTextBox::selectedText() const
 
 void LongTextBox::selectAll()
 {
-    anchor_ = 0;
-    MoveCursor(text_.size(), Move::Extend);
+    Select(0, text_.size());
     PublishSelection();
 }
 
@@ -185,7 +169,7 @@ void LongTextBox::undo()
         return;
     Edit edit = std::move(undo_.back());
     undo_.pop_back();
-    Apply(edit.position, edit.inserted.size(), edit.removed);
+    Apply(edit.position, edit.inserted, edit.removed);
     edit.typing = false;
     redo_.push_back(std::move(edit));
 }
@@ -196,7 +180,7 @@ void LongTextBox::redo()
         return;
     Edit edit = std::move(redo_.back());
     redo_.pop_back();
-    Apply(edit.position, edit.removed.size(), edit.inserted);
+    Apply(edit.position, edit.removed, edit.inserted);
     undo_.push_back(std::move(edit));
 }
 
@@ -325,25 +309,44 @@ void LongTextBox::mousePressEvent(QMouseEvent *event)
 
 void LongTextBox::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!selecting_ || !(event->buttons() & Qt::LeftButton))
+    if (!selecting_ || !(event->buttons() & Qt::LeftButton)) {
+        dragScroll_.stop();
         return;
-    // Dragging past the top or the bottom scrolls on.
-    QScrollBar *bar = verticalScrollBar();
-    if (event->position().y() < 0)
-        bar->setValue(bar->value() - 1);
-    else if (event->position().y() > viewport()->height())
-        bar->setValue(bar->value() + 1);
-    bool atLineEnd = false;
-    const qsizetype position = PositionAt(event->position().toPoint(), &atLineEnd);
-    MoveCursor(position, Move::Extend, atLineEnd);
+    }
+    dragPoint_ = event->position().toPoint();
+    // Held past the top or the bottom, the selection scrolls on by itself until the pointer
+    // comes back or the button is let go.
+    if (dragPoint_.y() >= 0 && dragPoint_.y() < viewport()->height()) {
+        dragScroll_.stop();
+        bool atLineEnd = false;
+        const qsizetype position = PositionAt(dragPoint_, &atLineEnd);
+        MoveCursor(position, Move::Extend, atLineEnd);
+    } else if (!dragScroll_.isActive()) {
+        DragScroll();
+        dragScroll_.start(DragScrollInterval, this);
+    }
 }
 
 void LongTextBox::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && selecting_) {
         selecting_ = false;
+        dragScroll_.stop();
         PublishSelection();
     }
+}
+
+// The farther past the edge the pointer is held, the more lines each step scrolls.
+void LongTextBox::DragScroll()
+{
+    const int height = viewport()->height();
+    const int beyond = dragPoint_.y() < 0 ? dragPoint_.y() : dragPoint_.y() - height + 1;
+    const int lines = beyond / int(lineHeight_) + (beyond < 0 ? -1 : 1);
+    QScrollBar *bar = verticalScrollBar();
+    bar->setValue(bar->value() + lines);
+    bool atLineEnd = false;
+    const qsizetype position = PositionAt(QPoint(dragPoint_.x(), std::clamp(dragPoint_.y(), 0, height - 1)), &atLineEnd);
+    MoveCursor(position, Move::Extend, atLineEnd);
 }
 
 void LongTextBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -357,8 +360,7 @@ void LongTextBox::mouseDoubleClickEvent(QMouseEvent *event)
         --from;
     while (to < text_.size() && !IsBlank(text_.at(to)))
         ++to;
-    anchor_ = from;
-    MoveCursor(to, Move::Extend);
+    Select(from, to);
     PublishSelection();
 }
 
@@ -378,10 +380,10 @@ void LongTextBox::contextMenuEvent(QContextMenuEvent *event)
     add(tr("Cu&t"), QKeySequence::Cut, HasSelection(), &LongTextBox::cut);
     add(tr("&Copy"), QKeySequence::Copy, HasSelection(), &LongTextBox::copy);
     add(tr("&Paste"), QKeySequence::Paste, clip && clip->hasText(), &LongTextBox::paste);
-    add(tr("Delete"), QKeySequence::Delete, HasSelection(),
+    add(tr("&Delete"), QKeySequence::Delete, HasSelection(),
         [this] { Replace(SelectionStart(), SelectionEnd(), QString(), false); });
     menu.addSeparator();
-    add(tr("Select All"), QKeySequence::SelectAll, !text_.isEmpty(), &LongTextBox::selectAll);
+    add(tr("Select &All"), QKeySequence::SelectAll, !text_.isEmpty(), &LongTextBox::selectAll);
     menu.exec(event->globalPos());
 }
 
@@ -395,17 +397,20 @@ void LongTextBox::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     blink_.stop();
+    dragScroll_.stop();
     viewport()->update();
 }
 
 void LongTextBox::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() != blink_.timerId()) {
+    if (event->timerId() == blink_.timerId()) {
+        caretShown_ = !caretShown_;
+        viewport()->update(CursorRect().toAlignedRect());
+    } else if (event->timerId() == dragScroll_.timerId()) {
+        DragScroll();
+    } else {
         QAbstractScrollArea::timerEvent(event);
-        return;
     }
-    caretShown_ = !caretShown_;
-    viewport()->update(CursorRect().toAlignedRect());
 }
 
 void LongTextBox::inputMethodEvent(QInputMethodEvent *event)
@@ -435,6 +440,12 @@ QVariant LongTextBox::inputMethodQuery(Qt::InputMethodQuery query) const
         return font();
     case Qt::ImCursorPosition:
         return int(cursor_ - line.start);
+    case Qt::ImAbsolutePosition:
+        return cursor_;
+    case Qt::ImTextBeforeCursor:
+        return text_.sliced(line.start, cursor_ - line.start);
+    case Qt::ImTextAfterCursor:
+        return text_.sliced(cursor_, line.start + line.length - cursor_);
     case Qt::ImAnchorPosition:
         return int(std::clamp(anchor_, line.start, line.start + line.length) - line.start);
     case Qt::ImSurroundingText:
@@ -450,6 +461,7 @@ void LongTextBox::scrollContentsBy(int, int)
 {
     // The scroll bar counts lines, not pixels: draw again from the new first line.
     viewport()->update();
+    updateMicroFocus(Qt::ImCursorRectangle);
 }
 
 void LongTextBox::MeasureFont()
@@ -492,9 +504,24 @@ int LongTextBox::VisibleLines() const
     return std::max(1, int((viewport()->height() - 2 * Margin) / lineHeight_));
 }
 
-// Lines break after CR LF, a lone CR or a lone LF, and wrap after the last space that fits; a
-// word longer than a line breaks anywhere. Spaces hang past the edge and never wrap themselves.
 void LongTextBox::Rewrap()
+{
+    try {
+        WrapLines();
+    } catch (const std::bad_alloc &) {
+        // No memory for the lines: the whole text on one line keeps every position valid, and
+        // needs none, as the list of lines never gives its room back.
+        lines_.clear();
+        lines_.push_back({0, text_.size()});
+        UpdateScrollBar();
+        viewport()->update();
+        throw;
+    }
+}
+
+// Lines break after CR LF, a lone CR or a lone LF, and wrap after the last space that fits; a
+// word longer than a line breaks anywhere. A line's last space may hang past the edge.
+void LongTextBox::WrapLines()
 {
     const qreal width = WrapWidth();
     wrappedWidth_ = width;
@@ -520,7 +547,8 @@ void LongTextBox::Rewrap()
         float w = c.isSurrogate() ? -1 : widths_[c.unicode()];
         if (w < 0)
             w = Advance(i);
-        while (c != u' ' && x + w > width && i > start) {
+        // A space may hang past the edge, but only one: the caret must be seen in every place.
+        while ((c == u' ' ? x > width : x + w > width) && i > start) {
             if (afterSpace > start) {
                 lines_.push_back({start, afterSpace - start});
                 start = afterSpace;
@@ -612,6 +640,39 @@ QRectF LongTextBox::CursorRect() const
     return QRectF(x, top, 1, lineHeight_);
 }
 
+QRectF LongTextBox::CharacterRect(qsizetype position) const
+{
+    const qsizetype line = LineOf(position, false);
+    const qreal top = Margin + (line - verticalScrollBar()->value()) * lineHeight_;
+    const qreal width = position < LineEnd(line) ? Advance(position) : 0;
+    return QRectF(XOf(position, line), top, width, lineHeight_);
+}
+
+// The display line around a position, with the line break that ends it.
+std::pair<qsizetype, qsizetype> LongTextBox::LineAround(qsizetype position) const
+{
+    const qsizetype line = LineOf(position, false);
+    return {lines_[line].start, line + 1 < std::ssize(lines_) ? lines_[line + 1].start : text_.size()};
+}
+
+// The text between line breaks around a position, with the line break that ends it.
+std::pair<qsizetype, qsizetype> LongTextBox::ParagraphAround(qsizetype position) const
+{
+    qsizetype start = position;
+    while (start > 0 && !IsBreak(text_.at(start - 1)))
+        --start;
+    qsizetype end = position;
+    while (end < text_.size() && !IsBreak(text_.at(end)))
+        ++end;
+    return {start, end < text_.size() ? Next(end) : end};
+}
+
+void LongTextBox::ShowRange(qsizetype from, qsizetype to)
+{
+    EnsureLineVisible(LineOf(to, false));
+    EnsureLineVisible(LineOf(from, false));
+}
+
 qsizetype LongTextBox::Previous(qsizetype position) const
 {
     if (position <= 0)
@@ -664,13 +725,39 @@ qsizetype LongTextBox::SelectionEnd() const
 
 void LongTextBox::MoveCursor(qsizetype position, Move move, bool atLineEnd)
 {
-    cursor_ = position;
-    if (move == Move::Keep)
-        anchor_ = position;
+    Select(move == Move::Keep ? position : anchor_, position, atLineEnd);
+}
+
+void LongTextBox::Select(qsizetype anchor, qsizetype cursor, bool atLineEnd)
+{
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    anchor_ = anchor;
+    cursor_ = cursor;
     atLineEnd_ = atLineEnd;
     preferredX_ = -1;
     EnsureCursorVisible();
     RestartBlink();
+    CaretMoved(oldCursor, oldAnchor);
+}
+
+// Input methods and magnifiers follow the caret; assistive tools hear where it went and what is
+// selected.
+void LongTextBox::CaretMoved(qsizetype oldCursor, qsizetype oldAnchor)
+{
+    if (cursor_ == oldCursor && anchor_ == oldAnchor)
+        return;
+    updateMicroFocus();
+    if (!QAccessible::isActive())
+        return;
+    if (HasSelection() || oldCursor != oldAnchor) {
+        QAccessibleTextSelectionEvent event(this, int(SelectionStart()), int(SelectionEnd()));
+        event.setCursorPosition(int(cursor_));
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextCursorEvent event(this, int(cursor_));
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LongTextBox::MoveVertically(qsizetype lines, Move move)
@@ -765,34 +852,66 @@ void LongTextBox::Replace(qsizetype from, qsizetype to, const QString &inserted,
 {
     if (from == to && inserted.isEmpty())
         return;
+    const QString removed = text_.sliced(from, to - from);
+    for (const Edit &edit : redo_)
+        historyLength_ -= Length(edit);
     redo_.clear();
     Edit *last = undo_.empty() ? nullptr : &undo_.back();
     // Characters typed one after another undo together.
     if (typing && from == to && last && last->typing && last->position + last->inserted.size() == from) {
         last->inserted += inserted;
     } else {
-        undo_.push_back({from, text_.sliced(from, to - from), inserted, typing});
-        if (undo_.size() > MaxUndo)
-            undo_.pop_front();
+        undo_.push_back({from, removed, inserted, typing});
+        historyLength_ += removed.size();
     }
-    Apply(from, to - from, inserted);
+    historyLength_ += inserted.size();
+    // Each edit may hold megabytes: the oldest go first, and the newest stays whatever its size.
+    while (undo_.size() > 1 && (undo_.size() > MaxUndo || historyLength_ > MaxUndoLength)) {
+        historyLength_ -= Length(undo_.front());
+        undo_.pop_front();
+    }
+    Apply(from, removed, inserted);
 }
 
-void LongTextBox::Apply(qsizetype position, qsizetype removedLength, const QString &inserted)
+void LongTextBox::Apply(qsizetype position, const QString &removed, const QString &inserted)
 {
-    text_.replace(position, removedLength, inserted);
+    const qsizetype oldCursor = cursor_;
+    const qsizetype oldAnchor = anchor_;
+    text_.replace(position, removed.size(), inserted);
     cursor_ = anchor_ = position + inserted.size();
     atLineEnd_ = false;
     preferredX_ = -1;
     Rewrap();
     EnsureCursorVisible();
     RestartBlink();
+    if (QAccessible::isActive())
+        AnnounceEdit(position, removed, inserted);
+    CaretMoved(oldCursor, oldAnchor);
     emit textChanged();
+}
+
+void LongTextBox::AnnounceEdit(qsizetype position, const QString &removed, const QString &inserted)
+{
+    if (removed.isEmpty()) {
+        QAccessibleTextInsertEvent event(this, int(position), inserted);
+        QAccessible::updateAccessibility(&event);
+    } else if (inserted.isEmpty()) {
+        QAccessibleTextRemoveEvent event(this, int(position), removed);
+        QAccessible::updateAccessibility(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(this, int(position), removed, inserted);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void LongTextBox::InsertTyped(const QString &typed, bool typing)
 {
     Replace(SelectionStart(), SelectionEnd(), WithCrLf(typed), typing);
+}
+
+void LongTextBox::ReplaceTyped(qsizetype from, qsizetype to, const QString &typed)
+{
+    Replace(from, to, WithCrLf(typed), false);
 }
 
 void LongTextBox::DeleteTo(qsizetype other)
@@ -802,8 +921,12 @@ void LongTextBox::DeleteTo(qsizetype other)
 
 void LongTextBox::EnsureCursorVisible()
 {
+    EnsureLineVisible(LineOf(cursor_, atLineEnd_));
+}
+
+void LongTextBox::EnsureLineVisible(qsizetype line)
+{
     QScrollBar *bar = verticalScrollBar();
-    const qsizetype line = LineOf(cursor_, atLineEnd_);
     const int visible = VisibleLines();
     if (line < bar->value())
         bar->setValue(int(line));

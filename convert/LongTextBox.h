@@ -3,9 +3,11 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QHash>
+#include <QPoint>
 #include <QString>
 
 #include <deque>
+#include <utility>
 #include <vector>
 
 // A multi-line text box with a vertical scroll bar that stays instant with texts of megabytes on
@@ -35,6 +37,10 @@ public:
     void copy() const;
     void paste();
 
+    // The most characters, removed and inserted, that the undo history holds in all its edits;
+    // the newest edit stays whatever its size.
+    static constexpr qsizetype MaxUndoLength = qsizetype(1) << 23;
+
 signals:
     void textChanged();
 
@@ -57,6 +63,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    friend class AccessibleLongTextBox;
+
     // A display line: its characters, without the line break that may end it.
     struct Line
     {
@@ -76,6 +84,7 @@ private:
     qsizetype Units(qsizetype at) const;
     float Advance(qsizetype at) const;
     void Rewrap();
+    void WrapLines();
     qreal WrapWidth() const;
     int VisibleLines() const;
     void UpdateScrollBar();
@@ -87,6 +96,10 @@ private:
     qsizetype PositionAtX(qsizetype line, qreal x, bool *atLineEnd) const;
     qsizetype PositionAt(QPoint point, bool *atLineEnd) const;
     QRectF CursorRect() const;
+    QRectF CharacterRect(qsizetype position) const;
+    std::pair<qsizetype, qsizetype> LineAround(qsizetype position) const;
+    std::pair<qsizetype, qsizetype> ParagraphAround(qsizetype position) const;
+    void ShowRange(qsizetype from, qsizetype to);
 
     qsizetype Previous(qsizetype position) const;
     qsizetype Next(qsizetype position) const;
@@ -97,14 +110,20 @@ private:
     bool HasSelection() const { return cursor_ != anchor_; }
 
     void MoveCursor(qsizetype position, Move move, bool atLineEnd = false);
+    void Select(qsizetype anchor, qsizetype cursor, bool atLineEnd = false);
+    void CaretMoved(qsizetype oldCursor, qsizetype oldAnchor);
     void MoveVertically(qsizetype lines, Move move);
     bool HandleMove(const QKeyEvent *event);
     bool HandleEdit(const QKeyEvent *event);
     void Replace(qsizetype from, qsizetype to, const QString &inserted, bool typing);
-    void Apply(qsizetype position, qsizetype removedLength, const QString &inserted);
+    void Apply(qsizetype position, const QString &removed, const QString &inserted);
+    void AnnounceEdit(qsizetype position, const QString &removed, const QString &inserted);
     void InsertTyped(const QString &typed, bool typing);
+    void ReplaceTyped(qsizetype from, qsizetype to, const QString &typed);
     void DeleteTo(qsizetype other);
     void EnsureCursorVisible();
+    void EnsureLineVisible(qsizetype line);
+    void DragScroll();
     void RestartBlink();
     void PublishSelection() const;
 
@@ -123,9 +142,15 @@ private:
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
 
+    static qsizetype Length(const Edit &edit) { return edit.removed.size() + edit.inserted.size(); }
+
     std::deque<Edit> undo_;
     std::deque<Edit> redo_;
+    // The characters held by the edits of both.
+    qsizetype historyLength_ = 0;
     QBasicTimer blink_;
+    QBasicTimer dragScroll_;
+    QPoint dragPoint_;
     bool caretShown_ = true;
     bool selecting_ = false;
 };

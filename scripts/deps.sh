@@ -6,7 +6,7 @@ ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), a real X server and the
 # tools that drive it, and the package tools and validators.
 ZELMORA_TEST_PACKAGES=(clang libclang-rt-14-dev xvfb xauth xdotool xclip imagemagick libx11-dev
-    dpkg-dev desktop-file-utils appstream)
+    dpkg-dev desktop-file-utils appstream qt6-base-private-dev)
 
 # ensure_packages <package>...: installs the missing ones (as root, or through sudo); otherwise
 # prints the exact command to run and fails.

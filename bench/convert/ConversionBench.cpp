@@ -43,22 +43,6 @@ QString Tokens(Notation notation, int count)
     return text;
 }
 
-LongTextBox *SourceBox(Form1 &form, Notation notation)
-{
-    ConversionPanel *panel = form.Frame6;
-    switch (notation) {
-    case Notation::Hex:
-        return panel->Text13;
-    case Notation::Dec:
-        return panel->Text12;
-    case Notation::Char:
-        return panel->Text14;
-    case Notation::Bin:
-        break;
-    }
-    return panel->Text15;
-}
-
 Form1 &Window()
 {
     static QtDialogs dialogs;
@@ -77,7 +61,7 @@ Form1 &Window()
 void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
 {
     Form1 &form = Window();
-    LongTextBox *source = SourceBox(form, notation);
+    LongTextBox *source = form.Frame6->Box(notation);
     const QString text = Tokens(notation, static_cast<int>(state.range(0)));
     QApplication::clipboard()->setText(text);
     for (auto _ : state) {

@@ -13,6 +13,8 @@ class BoxConversionTest : public QObject
 private slots:
     void convertFrom_data();
     void convertFrom();
+    void longestEntries_data();
+    void longestEntries();
     void everyTokenOfALargeBox();
 };
 
@@ -45,7 +47,7 @@ void BoxConversionTest::convertFrom_data()
     row("dec: beyond a double", Dec, "1e999 7", "7 ", "", "\x07", "111 ");
     row("dec: text after the number", Dec, "12abc", "C ", "", "\x0C", "1100 ");
     row("dec: code page", Dec, "128 160 255", "80 A0 FF ", "", u"\u20AC\u00A0\u00FF"_s, "10000000 10100000 11111111 ");
-    row("dec: line break inside a token", Dec, u"6\u20295"_s, "6 ", "", "\x06", "110 ");
+    row("dec: CR LF stays inside its token", Dec, "6\r\n5", "6 ", "", "\x06", "110 ");
 
     row("hex: 7FFFFFFF", Hex, "7FFFFFFF", "", "2147483647 ", "", "");
     row("hex: 80000000 fails", Hex, "80000000", "", "", "", "");
@@ -77,6 +79,35 @@ void BoxConversionTest::convertFrom()
     QTEST(texts.Dec, "dec");
     QTEST(texts.Char, "chars");
     QTEST(texts.Bin, "bin");
+}
+
+// The widest values of each source reach exactly the room set aside for one entry of each target.
+void BoxConversionTest::longestEntries_data()
+{
+    QTest::addColumn<Notation>("source");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("dec: -1, 65") << Notation::Dec << "-1 65";
+    QTest::newRow("hex: 7FFFFFFF, 7FFF, 41") << Notation::Hex << "7FFFFFFF 7FFF 41";
+    QTest::newRow("bin: 31 ones, 1000001") << Notation::Bin << u"1"_s.repeated(31) + u" 1000001"_s;
+    QTest::newRow("char: code 255") << Notation::Char << u"\u00FF"_s;
+}
+
+void BoxConversionTest::longestEntries()
+{
+    QFETCH(Notation, source);
+    QFETCH(QString, text);
+    const BoxTexts texts = ConvertFrom(source, text);
+    for (Notation target : TargetsOf(source)) {
+        const QString &box = texts.Of(target);
+        qsizetype longest = 0;
+        if (target == Notation::Char) {
+            longest = box.isEmpty() ? 0 : 1;
+        } else {
+            for (QStringView entry : QStringView(box).split(u' ', Qt::SkipEmptyParts))
+                longest = std::max(longest, entry.size() + 1);
+        }
+        QCOMPARE(longest, LongestEntry(source, target));
+    }
 }
 
 // Far more tokens than a 16-bit count reaches, all converted: Hex read back gives the Dec text again.

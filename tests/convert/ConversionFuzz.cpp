@@ -21,21 +21,29 @@ void Require(bool holds, const char *what)
     }
 }
 
-// Entries each followed by one space, made of the box's own characters only.
-qsizetype Entries(const QString &box, QStringView alphabet, const char *what)
+// Entries each followed by one space, made of the box's own characters only and no longer than
+// the room set aside for them.
+qsizetype Entries(const QString &box, QStringView alphabet, qsizetype longest, const char *what)
 {
     Require(box.isEmpty() || box.endsWith(u' '), what);
     Require(!box.startsWith(u' ') && !box.contains(u"  "), what);
     for (QChar c : box)
         Require(c == u' ' || alphabet.contains(c), what);
+    qsizetype start = 0;
+    for (qsizetype space = box.indexOf(u' '); space >= 0; space = box.indexOf(u' ', start)) {
+        Require(space + 1 - start <= longest, "entries fit the room set aside for them");
+        start = space + 1;
+    }
     return box.count(u' ');
 }
 
 void CheckBoxes(Notation source, const QString &text, const BoxTexts &out)
 {
-    const qsizetype hex = Entries(out.Hex, u"0123456789ABCDEF", "Hex box holds hexadecimal entries");
-    const qsizetype dec = Entries(out.Dec, u"-0123456789", "Dec box holds decimal entries");
-    const qsizetype bin = Entries(out.Bin, u"01", "Bin box holds binary entries");
+    const auto longest = [source](Notation target) { return LongestEntry(source, target); };
+    const qsizetype hex =
+        Entries(out.Hex, u"0123456789ABCDEF", longest(Notation::Hex), "Hex box holds hexadecimal entries");
+    const qsizetype dec = Entries(out.Dec, u"-0123456789", longest(Notation::Dec), "Dec box holds decimal entries");
+    const qsizetype bin = Entries(out.Bin, u"01", longest(Notation::Bin), "Bin box holds binary entries");
     for (QChar c : out.Char)
         Require(FindCharCode(c).has_value(), "Char box holds characters with codes");
     Require(out.Of(source).isEmpty(), "the source is not written");

@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include <cerrno>
-#include <functional>
+
+using namespace Qt::StringLiterals;
 
 class ConversionRoutinesTest : public QObject
 {
@@ -23,7 +24,9 @@ private slots:
 private:
     // Columns of the reading routines: the text, then the value, or the errno number it fails with.
     static void ReadingColumns();
-    static void CheckReading(const std::function<std::int32_t(QStringView)> &routine);
+    // Checks the throwing routine and the reading form that the panel runs, which returns the
+    // failure and leaves the value alone.
+    static void CheckReading(std::int32_t (*routine)(QStringView), int (*reading)(QStringView, std::int32_t &));
 };
 
 namespace {
@@ -51,11 +54,16 @@ void ConversionRoutinesTest::hexText_data()
     QTest::newRow("smallest 32-bit") << int(INT32_MIN) << 32 << "80000000";
 }
 
+// The panel appends to a box that already holds entries.
 void ConversionRoutinesTest::hexText()
 {
     QFETCH(int, value);
     QFETCH(int, width);
-    QTEST(HexText(value, width), "text");
+    QFETCH(QString, text);
+    QCOMPARE(HexText(value, width), text);
+    QString box = u"1F "_s;
+    AppendHexText(box, value, width);
+    QCOMPARE(box, u"1F "_s + text);
 }
 
 void ConversionRoutinesTest::dec2Bin_data()
@@ -76,7 +84,11 @@ void ConversionRoutinesTest::dec2Bin_data()
 void ConversionRoutinesTest::dec2Bin()
 {
     QFETCH(int, nDec);
-    QTEST(Dec2Bin(static_cast<std::int16_t>(nDec)), "bin");
+    QFETCH(QString, bin);
+    QCOMPARE(Dec2Bin(static_cast<std::int16_t>(nDec)), bin);
+    QString box = u"11 "_s;
+    AppendDec2Bin(box, static_cast<std::int16_t>(nDec));
+    QCOMPARE(box, u"11 "_s + bin);
 }
 
 void ConversionRoutinesTest::ReadingColumns()
@@ -86,11 +98,16 @@ void ConversionRoutinesTest::ReadingColumns()
     QTest::addColumn<int>("failure");
 }
 
-void ConversionRoutinesTest::CheckReading(const std::function<std::int32_t(QStringView)> &routine)
+void ConversionRoutinesTest::CheckReading(std::int32_t (*routine)(QStringView),
+                                          int (*reading)(QStringView, std::int32_t &))
 {
     QFETCH(QString, text);
     QFETCH(int, value);
     QFETCH(int, failure);
+    constexpr std::int32_t untouched = -7;
+    std::int32_t read = untouched;
+    QCOMPARE(reading(text, read), failure);
+    QCOMPARE(read, failure == 0 ? value : untouched);
     try {
         const std::int32_t result = routine(text);
         QCOMPARE(0, failure);
@@ -120,7 +137,7 @@ void ConversionRoutinesTest::bin2Dec_data()
 
 void ConversionRoutinesTest::bin2Dec()
 {
-    CheckReading(Bin2Dec);
+    CheckReading(Bin2Dec, ReadBin);
 }
 
 void ConversionRoutinesTest::hex2Dec_data()
@@ -145,7 +162,7 @@ void ConversionRoutinesTest::hex2Dec_data()
 
 void ConversionRoutinesTest::hex2Dec()
 {
-    CheckReading(Hex2Dec);
+    CheckReading(Hex2Dec, ReadHex);
 }
 
 QTEST_GUILESS_MAIN(ConversionRoutinesTest)

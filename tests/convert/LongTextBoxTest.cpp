@@ -2,8 +2,14 @@
 
 #include <QtTest>
 #include <QAccessible>
+#include <QInputMethod>
 #include <QClipboard>
+#include <QMenu>
 #include <QScrollBar>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 using namespace Qt::StringLiterals;
 
@@ -18,14 +24,81 @@ private slots:
     void editing();
     void pastedLineBreaksBecomeCrLf();
     void typingUndoesTogether();
+    void undoHistoryHoldsBoundedText();
     void textChangedOnlyWhenTheTextChanges();
     void wrapping_data();
     void wrapping();
+    void caretShowsInEverySpace();
+    void draggingPastTheBottomScrollsOn();
+    void contextMenuHasAccessKeys();
     void accessibleAsEditableText();
+    void accessibleTextItems_data();
+    void accessibleTextItems();
+    void accessibilityEvents_data();
+    void accessibilityEvents();
+    void inputMethodsFollowTheCaret();
 
 private:
     LongTextBox *box_ = nullptr;
 };
+
+namespace {
+
+// What the box tells an input method.
+QVariant Ask(QWidget *box, Qt::InputMethodQuery query)
+{
+    QInputMethodQueryEvent event(query);
+    QCoreApplication::sendEvent(box, &event);
+    return event.value(query);
+}
+
+// The events an assistive tool hears from the box, told as "insert 2 \"7\"", "caret 3" and so on.
+QStringList heard;
+
+void Hear(QAccessibleEvent *event)
+{
+    const auto quoted = [](const QString &text) { return u'"' + text + u'"'; };
+    switch (event->type()) {
+    case QAccessible::TextCaretMoved:
+        heard << u"caret %1"_s.arg(static_cast<QAccessibleTextCursorEvent *>(event)->cursorPosition());
+        break;
+    case QAccessible::TextSelectionChanged: {
+        const auto *selection = static_cast<QAccessibleTextSelectionEvent *>(event);
+        heard << u"select %1-%2 caret %3"_s.arg(selection->selectionStart())
+                     .arg(selection->selectionEnd())
+                     .arg(selection->cursorPosition());
+        break;
+    }
+    case QAccessible::TextInserted: {
+        const auto *insert = static_cast<QAccessibleTextInsertEvent *>(event);
+        heard << u"insert %1 "_s.arg(insert->changePosition()) + quoted(insert->textInserted());
+        break;
+    }
+    case QAccessible::TextRemoved: {
+        const auto *remove = static_cast<QAccessibleTextRemoveEvent *>(event);
+        heard << u"remove %1 "_s.arg(remove->changePosition()) + quoted(remove->textRemoved());
+        break;
+    }
+    case QAccessible::TextUpdated: {
+        const auto *update = static_cast<QAccessibleTextUpdateEvent *>(event);
+        heard << u"update %1 "_s.arg(update->changePosition()) + quoted(update->textRemoved()) + u' '
+                     + quoted(update->textInserted());
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Switches accessibility on or off as the platform does when an assistive tool comes or goes.
+void Listen(bool on)
+{
+    heard.clear();
+    QAccessible::installUpdateHandler(on ? Hear : nullptr);
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(on);
+}
+
+} // namespace
 
 void LongTextBoxTest::init()
 {
@@ -116,6 +189,26 @@ void LongTextBoxTest::typingUndoesTogether()
     QCOMPARE(box_->cursorPosition(), 2);
 }
 
+// Every select-all and paste holds the old and the new text: the oldest edits go once the history
+// holds more than its limit, the newest stays.
+void LongTextBoxTest::undoHistoryHoldsBoundedText()
+{
+    const qsizetype half = LongTextBox::MaxUndoLength / 2;
+    for (QChar digit : QStringView(u"123")) {
+        QGuiApplication::clipboard()->setText(QString(half, digit));
+        box_->selectAll();
+        box_->paste();
+    }
+    QCOMPARE(box_->text().front(), u'3');
+    box_->undo();
+    QCOMPARE(box_->text().front(), u'2');
+    box_->undo();
+    QCOMPARE(box_->text().front(), u'2');
+    QCOMPARE(box_->text().size(), half);
+    box_->redo();
+    QCOMPARE(box_->text().front(), u'3');
+}
+
 void LongTextBoxTest::textChangedOnlyWhenTheTextChanges()
 {
     QSignalSpy changed(box_, &LongTextBox::textChanged);
@@ -159,14 +252,212 @@ void LongTextBoxTest::wrapping()
     QCOMPARE(box_->verticalScrollBar()->value(), box_->verticalScrollBar()->maximum());
 }
 
+// A long run of spaces wraps instead of hanging past the edge, where the caret would stand still.
+void LongTextBoxTest::caretShowsInEverySpace()
+{
+    const QString text = u"1"_s + QString(300, u' ') + u"2"_s;
+    box_->setText(text);
+    const QRect inside = box_->rect();
+    QRect before;
+    for (int position = 0; position <= text.size(); ++position) {
+        box_->setCursorPosition(position);
+        const QRect caret = Ask(box_, Qt::ImCursorRectangle).toRect();
+        QVERIFY2(inside.contains(caret.topLeft()), qPrintable(QString::number(position)));
+        QVERIFY2(caret != before, qPrintable(QString::number(position)));
+        before = caret;
+    }
+}
+
+void LongTextBoxTest::draggingPastTheBottomScrollsOn()
+{
+    box_->setText(u"1010 "_s.repeated(2000));
+    QWidget *viewport = box_->viewport();
+    const auto drag = [viewport](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, viewport->mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &event);
+    };
+    drag(QEvent::MouseButtonPress, QPoint(10, 5), Qt::LeftButton);
+    drag(QEvent::MouseMove, QPoint(10, viewport->height() + 5), Qt::LeftButton);
+    // Held still below the box, the selection goes on growing.
+    QScrollBar *bar = box_->verticalScrollBar();
+    QTRY_VERIFY(bar->value() >= 5);
+    drag(QEvent::MouseButtonRelease, QPoint(10, viewport->height() + 5), Qt::NoButton);
+    const int stopped = bar->value();
+    QVERIFY(box_->selectedText().size() > 5 * 5);
+    QTest::qWait(200);
+    QCOMPARE(bar->value(), stopped);
+}
+
+// Every command of the box's menu has an access key of its own.
+void LongTextBoxTest::contextMenuHasAccessKeys()
+{
+    QStringList captions;
+    QTimer::singleShot(0, this, [&captions] {
+        if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            for (const QAction *action : menu->actions()) {
+                if (!action->isSeparator())
+                    captions << action->text();
+            }
+            menu->close();
+        }
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5), box_->mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(box_, &event);
+    QCOMPARE(captions.size(), 7);
+    QSet<QChar> keys;
+    for (const QString &caption : captions) {
+        const qsizetype amp = caption.indexOf(u'&');
+        QVERIFY2(amp >= 0 && amp + 1 < caption.size(), qPrintable(caption));
+        keys.insert(caption.at(amp + 1).toLower());
+    }
+    QCOMPARE(keys.size(), captions.size());
+}
+
 void LongTextBoxTest::accessibleAsEditableText()
 {
-    box_->setText("41 42 ");
+    const QString text = u"41 42\r\n43 "_s;
+    box_->setText(text);
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(box_);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::EditableText);
-    QCOMPARE(accessible->text(QAccessible::Value), "41 42 ");
+    QCOMPARE(accessible->text(QAccessible::Value), text);
     QVERIFY(accessible->state().multiLine);
+
+    QAccessibleTextInterface *reader = accessible->textInterface();
+    QVERIFY(reader);
+    QCOMPARE(reader->characterCount(), text.size());
+    QCOMPARE(reader->text(0, -1), text);
+    QCOMPARE(reader->text(3, 5), "42");
+
+    reader->setCursorPosition(4);
+    QCOMPARE(box_->cursorPosition(), 4);
+    QCOMPARE(reader->cursorPosition(), 4);
+    reader->setSelection(0, 1, 4);
+    QCOMPARE(box_->selectedText(), "1 4");
+    int start = -1, end = -1;
+    reader->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 4));
+    QCOMPARE(reader->selectionCount(), 1);
+    reader->removeSelection(0);
+    QCOMPARE(reader->selectionCount(), 0);
+
+    // Edits go where the user's go: into the undo history, with line breaks as CR LF.
+    QAccessibleEditableTextInterface *editor = accessible->editableTextInterface();
+    QVERIFY(editor);
+    QSignalSpy changed(box_, &LongTextBox::textChanged);
+    editor->replaceText(0, 2, "FF");
+    QCOMPARE(box_->text(), u"FF 42\r\n43 "_s);
+    QCOMPARE(changed.count(), 1);
+    editor->insertText(-1, "\n");
+    editor->deleteText(2, 5);
+    QCOMPARE(box_->text(), u"FF\r\n43 \r\n"_s);
+    box_->undo();
+    box_->undo();
+    box_->undo();
+    QCOMPARE(box_->text(), text);
+}
+
+// The item of each kind at, before or after an offset, and where it starts.
+void LongTextBoxTest::accessibleTextItems_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("boundary");
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("start");
+
+    const QString lines = u"41 42\r\n43"_s;
+    QTest::newRow("character: a surrogate pair") << u"a\U0001F600b"_s << 1 << int(QAccessible::CharBoundary) << "at"
+                                                 << u"\U0001F600"_s << 1;
+    QTest::newRow("character: CR LF") << lines << 5 << int(QAccessible::CharBoundary) << "at" << "\r\n" << 5;
+    QTest::newRow("word: a token") << lines << 4 << int(QAccessible::WordBoundary) << "at" << "42" << 3;
+    QTest::newRow("word: far into a long text") << u"1 "_s.repeated(100000) + u"77 1"_s << 200001
+                                                << int(QAccessible::WordBoundary) << "at" << "77" << 200000;
+    QTest::newRow("line: with its line break") << lines << 1 << int(QAccessible::LineBoundary) << "at"
+                                               << "41 42\r\n" << 0;
+    QTest::newRow("line: the last") << lines << 8 << int(QAccessible::LineBoundary) << "at" << "43" << 7;
+    QTest::newRow("line: before") << lines << 8 << int(QAccessible::LineBoundary) << "before" << "41 42\r\n" << 0;
+    QTest::newRow("line: after") << lines << 2 << int(QAccessible::LineBoundary) << "after" << "43" << 7;
+    QTest::newRow("line: nothing after the last") << lines << 8 << int(QAccessible::LineBoundary) << "after" << ""
+                                                  << 9;
+    QTest::newRow("paragraph") << lines << 3 << int(QAccessible::ParagraphBoundary) << "at" << "41 42\r\n" << 0;
+    QTest::newRow("the whole text") << lines << 3 << int(QAccessible::NoBoundary) << "at" << lines << 0;
+}
+
+void LongTextBoxTest::accessibleTextItems()
+{
+    QFETCH(QString, text);
+    QFETCH(int, offset);
+    QFETCH(int, boundary);
+    QFETCH(QString, place);
+    QFETCH(QString, item);
+    box_->setText(text);
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(box_)->textInterface();
+    const auto type = QAccessible::TextBoundaryType(boundary);
+    int start = -1, end = -1;
+    const QString found = place == u"before" ? reader->textBeforeOffset(offset, type, &start, &end)
+                          : place == u"after" ? reader->textAfterOffset(offset, type, &start, &end)
+                                              : reader->textAtOffset(offset, type, &start, &end);
+    QCOMPARE(found, item);
+    QTEST(start, "start");
+    QCOMPARE(end, start + item.size());
+}
+
+// Keys are pressed, then the typed text goes in; the box starts with "41 42" and the caret at 2.
+void LongTextBoxTest::accessibilityEvents_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("typing") << QKeySequence() << "7" << QStringList{"insert 2 \"7\"", "caret 3"};
+    QTest::newRow("Return") << QKeySequence(Qt::Key_Return) << ""
+                            << QStringList{"insert 2 \"\r\n\"", "caret 4"};
+    QTest::newRow("Backspace") << QKeySequence(Qt::Key_Backspace) << "" << QStringList{"remove 1 \"1\"", "caret 1"};
+    QTest::newRow("Right") << QKeySequence(Qt::Key_Right) << "" << QStringList{"caret 3"};
+    QTest::newRow("Shift+Left") << QKeySequence(Qt::SHIFT | Qt::Key_Left) << ""
+                                << QStringList{"select 1-2 caret 1"};
+    QTest::newRow("select all, then type over it")
+        << QKeySequence(QKeySequence::SelectAll) << "9"
+        << QStringList{"select 0-5 caret 5", "update 0 \"41 42\" \"9\"", "select 1-1 caret 1"};
+}
+
+void LongTextBoxTest::accessibilityEvents()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, typed);
+    box_->setText("41 42");
+    box_->setCursorPosition(2);
+    Listen(true);
+    if (!keys.isEmpty())
+        QTest::keySequence(box_, keys);
+    for (QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, box_, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    const QStringList events = heard;
+    Listen(false);
+    QTEST(events, "events");
+}
+
+void LongTextBoxTest::inputMethodsFollowTheCaret()
+{
+    box_->setText(u"1010 "_s.repeated(100));
+    QSignalSpy moved(QGuiApplication::inputMethod(), &QInputMethod::cursorRectangleChanged);
+    const int left = Ask(box_, Qt::ImCursorRectangle).toRect().x();
+    QTest::keyClick(box_, Qt::Key_End);
+    QVERIFY(moved.count() > 0);
+    QVERIFY(Ask(box_, Qt::ImCursorRectangle).toRect().x() > left);
+    // Input methods read the display line around the caret.
+    const QString line = Ask(box_, Qt::ImSurroundingText).toString();
+    QVERIFY(line.size() > 0 && line.size() < 500);
+    QCOMPARE(Ask(box_, Qt::ImCursorPosition).toInt(), line.size());
+    QCOMPARE(Ask(box_, Qt::ImAbsolutePosition).toLongLong(), box_->cursorPosition());
+    QCOMPARE(box_->text().left(box_->cursorPosition()), line);
+
+    // The same line for an assistive tool.
+    int start = -1, end = -1;
+    QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(box_)->textInterface();
+    QCOMPARE(reader->textAtOffset(0, QAccessible::LineBoundary, &start, &end), line);
 }
 
 QTEST_MAIN(LongTextBoxTest)
