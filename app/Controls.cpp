@@ -59,10 +59,8 @@ QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QSt
 void MakeResultBox(QLineEdit *box)
 {
     box->setReadOnly(true);
-    box->setFrame(false);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    box->setPalette(palette);
+    // A style sheet, as the frames' style sheet would override a palette.
+    box->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; border: none; }"));
 }
 
 void CentreOnScreen(QWidget *window)

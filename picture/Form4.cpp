@@ -63,11 +63,6 @@ Form4::Form4(Dialogs &dialogs, QWidget *owner)
     Command3 = NewButton(this, "Command3", TwipsRect(3120, 3480, 975, 375), QStringLiteral("Reset"));
     Command4 = NewButton(this, "Command4", TwipsRect(1440, 3960, 1215, 375), QStringLiteral("Combine"));
     Frame1 = NewFrame(this, "Frame1", TwipsRect(4200, 3480, 2895, 735), QStringLiteral("Gradient/Sunburst Colors"));
-    // The wells stand 16 pixels from the frame's top, above the border of a frame whose title sits on
-    // top of it: here the border runs through the middle of the title instead.
-    Frame1->setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
     Picture3 = new ColorWell(Frame1, "Picture3", TwipsRect(240, 240, 615, 375), 0);
     Picture4 = new ColorWell(Frame1, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF);
     Picture1->setAccessibleName(QStringLiteral("Picture 1"));
