@@ -7,11 +7,17 @@ source "$(dirname "$0")/lib.sh"
 start_app "$1"
 focus_window "$MAIN"
 
-keys alt+f
-FADER=$(wait_window "Color Fader")
-focus_window "$FADER"
-keys Return
-GRADIENT=$(wait_window "RGB Fader")
+# fade_from_main: opens the fader from the main window with Alt+F and presses Enter (Fade...).
+fade_from_main() {
+    focus_window "$MAIN"
+    keys alt+f
+    FADER=$(wait_window "Color Fader")
+    focus_window "$FADER"
+    keys Return
+    GRADIENT=$(wait_window "RGB Fader")
+}
+
+fade_from_main
 read -r fx fy fw fh <<<"$(window_geometry "$FADER")"
 read -r gx gy gw gh <<<"$(window_geometry "$GRADIENT")"
 expect_eq "$gx $gy $gh" "$((fx + fw)) $fy $fh" "gradient window flush right of the fader, as tall"
@@ -35,12 +41,7 @@ type_text "255"
 wait_pixel $((mx + 264)) $((my + 220)) "255,255,0" "swatch of 255, 255, 0"
 
 # The fader loads the panel's colour; closing the main window ends everything at once.
-focus_window "$MAIN"
-keys alt+f
-FADER=$(wait_window "Color Fader")
-focus_window "$FADER"
-keys Return
-GRADIENT=$(wait_window "RGB Fader")
+fade_from_main
 read -r gx gy gw gh <<<"$(window_geometry "$GRADIENT")"
 wait_pixel $((gx + gw / 2)) $((gy + gh - 1)) "255,255,255" "bottom band from the panel's colour"
 expect_match "$(pixel $((gx + gw / 2)) "$gy")" "255,255,[0-2]" "top band from the panel's colour"
