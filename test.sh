@@ -18,9 +18,9 @@ run_suite() {
     ctest --test-dir "$dir" --output-on-failure --timeout 600 -j 2
 }
 
-run_suite build/release -DCMAKE_BUILD_TYPE=Release || failed=1
+run_suite build/release -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON || failed=1
 # The sanitizer build also runs each fuzz target for a short while.
-run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZELMORA_SANITIZE=ON -DZELMORA_FUZZ=ON || failed=1
+run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DZELMORA_SANITIZE=ON -DZELMORA_FUZZ=ON -DBUILD_TESTING=ON || failed=1
 
 if [ "$failed" -ne 0 ]; then
     echo "Some tests failed." >&2

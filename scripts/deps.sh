@@ -3,10 +3,12 @@
 
 # What building and running the program needs.
 ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
-# What the test suite needs on top: sanitizers and the fuzzer (clang), a real X server and the
-# tools that drive it, and the package tools and validators.
-ZELMORA_TEST_PACKAGES=(clang libclang-rt-14-dev xvfb xauth xdotool xclip imagemagick libx11-dev
-    dpkg-dev desktop-file-utils appstream qt6-base-private-dev)
+# What cpack needs on top to make the Debian package (dpkg-shlibdeps, and file to find the binaries).
+ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
+# What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a
+# real X server and the tools that drive it, the package tools and validators.
+ZELMORA_TEST_PACKAGES=("${ZELMORA_PACKAGE_PACKAGES[@]}" clang libclang-rt-14-dev qt6-base-private-dev
+    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream)
 
 # ensure_packages <package>...: installs the missing ones (as root, or through sudo); otherwise
 # prints the exact command to run and fails.
