@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 
-#include "app/Controls.h"
-#include "app/RunTime.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/RunTime.h"
+#include "widgets/Twips.h"
 #include "chars/CharCodePanel.h"
 #include "chars/CharSetPanel.h"
 #include "chars/CodeCharPanel.h"

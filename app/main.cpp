@@ -1,7 +1,7 @@
 #include "app/Application.h"
-#include "app/Clipboard.h"
+#include "widgets/Clipboard.h"
 #include "app/Form1.h"
-#include "app/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QApplication>
 

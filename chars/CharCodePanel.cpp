@@ -1,7 +1,7 @@
 #include "chars/CharCodePanel.h"
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
 #include "chars/CharLookup.h"
 
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "chars/CharList.h"
 
-#include "app/DecimalText.h"
-#include "app/LeadingNumber.h"
-#include "app/Rounding.h"
+#include "base/DecimalText.h"
+#include "base/LeadingNumber.h"
+#include "base/Rounding.h"
 #include "chars/CharLookup.h"
 #include "chars/CharNames.h"
 

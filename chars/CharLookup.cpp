@@ -1,9 +1,9 @@
 #include "chars/CharLookup.h"
 
-#include "app/FailureNumber.h"
-#include "app/LeadingNumber.h"
-#include "app/Rounding.h"
-#include "chars/CodePage.h"
+#include "base/FailureNumber.h"
+#include "base/LeadingNumber.h"
+#include "base/Rounding.h"
+#include "base/CodePage.h"
 
 QString SignPositionDecimal(int number)
 {

@@ -1,6 +1,6 @@
 #include "chars/CharNames.h"
 
-#include "chars/CodePage.h"
+#include "base/CodePage.h"
 
 void CharNameTable::WriteNames()
 {

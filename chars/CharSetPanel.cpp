@@ -1,11 +1,11 @@
 #include "chars/CharSetPanel.h"
 
-#include "app/Clipboard.h"
-#include "app/Controls.h"
-#include "app/LeadingNumber.h"
-#include "app/NumericField.h"
-#include "app/ReportFailure.h"
-#include "app/Twips.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Controls.h"
+#include "base/LeadingNumber.h"
+#include "widgets/NumericField.h"
+#include "widgets/ReportFailure.h"
+#include "widgets/Twips.h"
 #include "chars/CharList.h"
 #include "chars/CharLookup.h"
 

@@ -1,8 +1,8 @@
 #include "chars/CodeCharPanel.h"
 
-#include "app/Controls.h"
-#include "app/NumericField.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/NumericField.h"
+#include "widgets/Twips.h"
 #include "chars/CharLookup.h"
 
 #include <QLineEdit>

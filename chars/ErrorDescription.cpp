@@ -1,9 +1,9 @@
 #include "chars/ErrorDescription.h"
 
-#include "app/ErrorText.h"
-#include "app/FailureNumber.h"
-#include "app/LeadingNumber.h"
-#include "app/Rounding.h"
+#include "base/ErrorText.h"
+#include "base/FailureNumber.h"
+#include "base/LeadingNumber.h"
+#include "base/Rounding.h"
 
 QString ErrorDescription(const QString &numberText)
 {

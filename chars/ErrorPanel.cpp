@@ -1,10 +1,10 @@
 #include "chars/ErrorPanel.h"
 
-#include "app/Clipboard.h"
-#include "app/Controls.h"
-#include "app/NumericField.h"
-#include "app/ReportFailure.h"
-#include "app/Twips.h"
+#include "widgets/Clipboard.h"
+#include "widgets/Controls.h"
+#include "widgets/NumericField.h"
+#include "widgets/ReportFailure.h"
+#include "widgets/Twips.h"
 #include "chars/ErrorDescription.h"
 
 #include <QFocusEvent>

@@ -1,10 +1,10 @@
 #include "colour/ColourGroup.h"
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
 #include "colour/ComponentTexts.h"
-#include "colour/Swatch.h"
-#include "picture/QtColor.h"
+#include "widgets/Swatch.h"
+#include "widgets/QtColor.h"
 
 #include <QLabel>
 #include <QLineEdit>

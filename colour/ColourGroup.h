@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/NumericField.h"
+#include "widgets/NumericField.h"
 
 #include <QString>
 

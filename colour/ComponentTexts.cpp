@@ -1,9 +1,9 @@
 #include "colour/ComponentTexts.h"
 
-#include "app/Failure.h"
-#include "app/LeadingNumber.h"
-#include "app/Rounding.h"
-#include "picture/ColorValue.h"
+#include "base/Failure.h"
+#include "base/LeadingNumber.h"
+#include "base/Rounding.h"
+#include "base/ColorValue.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "colour/FillRandomColor.h"
 
-#include "app/Random.h"
+#include "base/Random.h"
 #include "colour/ComponentTexts.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "colour/Form2.h"
 
-#include "app/Controls.h"
-#include "app/Failure.h"
-#include "app/LeadingNumber.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "base/Failure.h"
+#include "base/LeadingNumber.h"
+#include "widgets/Twips.h"
 #include "colour/ColourGroup.h"
 #include "colour/FillRandomColor.h"
 #include "colour/Form3.h"

@@ -1,9 +1,9 @@
 #include "colour/Form3.h"
 
-#include "app/RunTime.h"
-#include "app/Twips.h"
+#include "widgets/RunTime.h"
+#include "widgets/Twips.h"
 #include "colour/GradientBands.h"
-#include "picture/QtColor.h"
+#include "widgets/QtColor.h"
 
 #include <QPaintEvent>
 #include <QPainter>

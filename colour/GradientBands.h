@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/RunningColor.h"
+#include "base/RunningColor.h"
 
 #include <cstdint>
 

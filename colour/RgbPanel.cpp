@@ -1,7 +1,7 @@
 #include "colour/RgbPanel.h"
 
-#include "app/Controls.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/Twips.h"
 #include "colour/ColourGroup.h"
 #include "colour/FillRandomColor.h"
 

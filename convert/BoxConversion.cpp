@@ -1,9 +1,9 @@
 #include "convert/BoxConversion.h"
 
-#include "app/Failure.h"
-#include "app/LeadingNumber.h"
-#include "app/Rounding.h"
-#include "chars/CodePage.h"
+#include "base/Failure.h"
+#include "base/LeadingNumber.h"
+#include "base/Rounding.h"
+#include "base/CodePage.h"
 #include "convert/ConversionRoutines.h"
 
 #include <algorithm>

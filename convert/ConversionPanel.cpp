@@ -1,8 +1,8 @@
 #include "convert/ConversionPanel.h"
 
-#include "app/Controls.h"
-#include "app/Failure.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "base/Failure.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QScopedValueRollback>

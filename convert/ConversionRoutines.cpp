@@ -1,6 +1,6 @@
 #include "convert/ConversionRoutines.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <cerrno>
 #include <cstdint>

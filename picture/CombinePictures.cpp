@@ -1,6 +1,6 @@
 #include "picture/CombinePictures.h"
 
-#include "picture/RunningColor.h"
+#include "base/RunningColor.h"
 #include "picture/Surface.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "picture/PictureArea.h"
 
-#include "picture/QtColor.h"
+#include "widgets/QtColor.h"
 
 #include <QImage>
 #include <QImageReader>

@@ -1,6 +1,6 @@
 #include "textfile/FileCalls.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "textfile/RandomName.h"
 
 #include <cerrno>

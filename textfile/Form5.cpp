@@ -1,9 +1,9 @@
 #include "textfile/Form5.h"
 
-#include "app/Controls.h"
-#include "app/Dialogs.h"
-#include "app/FileFilter.h"
-#include "app/Twips.h"
+#include "widgets/Controls.h"
+#include "widgets/Dialogs.h"
+#include "base/FileFilter.h"
+#include "widgets/Twips.h"
 #include "textfile/ReplaceInFile.h"
 
 #include <QDropEvent>

@@ -1,7 +1,7 @@
 #include "textfile/RandomName.h"
 
-#include "app/Random.h"
-#include "chars/CodePage.h"
+#include "base/Random.h"
+#include "base/CodePage.h"
 
 QString RandomName(const QString &sExt, qint16 nNameLen, qint16 nExtLen, bool bDigits, bool bLetters)
 {

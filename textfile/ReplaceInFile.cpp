@@ -1,9 +1,9 @@
 #include "textfile/ReplaceInFile.h"
 
-#include "app/Dialogs.h"
-#include "app/ErrorText.h"
-#include "app/Failure.h"
-#include "app/FailureNumber.h"
+#include "widgets/Dialogs.h"
+#include "base/ErrorText.h"
+#include "base/Failure.h"
+#include "base/FailureNumber.h"
 #include "textfile/RewriteFile.h"
 
 #include <QCursor>

@@ -1,7 +1,7 @@
 #include "textfile/RewriteFile.h"
 
-#include "app/Failure.h"
-#include "chars/CodePage.h"
+#include "base/Failure.h"
+#include "base/CodePage.h"
 #include "textfile/FileCalls.h"
 #include "textfile/StreamReplacer.h"
 

@@ -2,8 +2,8 @@
 // and the whole change as the user sees it (caption, clear, 256 list rows).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/bench/chars/CharListBench
 
-#include "app/Clipboard.h"
-#include "app/QtDialogs.h"
+#include "widgets/Clipboard.h"
+#include "widgets/QtDialogs.h"
 #include "chars/CharList.h"
 #include "chars/CharNames.h"
 #include "chars/CharSetPanel.h"

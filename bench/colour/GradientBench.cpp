@@ -1,7 +1,7 @@
 // How long the gradient window takes to fill, yields and repaints included, at the fader's height.
 // Run it in a real X server (xvfb-run) or with QT_QPA_PLATFORM=offscreen.
 #include "app/Application.h"
-#include "app/Twips.h"
+#include "widgets/Twips.h"
 #include "colour/Form3.h"
 #include "colour/GradientBands.h"
 

@@ -3,8 +3,8 @@
 
 #include "app/Application.h"
 #include "app/Form1.h"
-#include "app/Clipboard.h"
-#include "app/QtDialogs.h"
+#include "widgets/Clipboard.h"
+#include "widgets/QtDialogs.h"
 #include "convert/BoxConversion.h"
 #include "convert/ConversionPanel.h"
 #include "convert/LongTextBox.h"

@@ -1,6 +1,6 @@
 // Usage: textfile_rewrite <file>
 // Rewrites the file in place, LF to CR LF, the way the Text File Tools window's Rebuild does.
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "textfile/FileCalls.h"
 #include "textfile/RewriteFile.h"
 

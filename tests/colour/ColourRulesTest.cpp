@@ -1,6 +1,6 @@
 #include "colour/ComponentTexts.h"
 #include "colour/GradientBands.h"
-#include "picture/ColorValue.h"
+#include "base/ColorValue.h"
 
 #include <QtTest>
 

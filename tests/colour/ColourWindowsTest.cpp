@@ -3,7 +3,7 @@
 #include "colour/Form2.h"
 #include "colour/Form3.h"
 #include "colour/RgbPanel.h"
-#include "colour/Swatch.h"
+#include "widgets/Swatch.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 

@@ -1,7 +1,7 @@
 // Arbitrary text in any box of the conversion panel: no crash, no undefined behaviour, every box
 // built in its own notation, and values that fit convert back to themselves.
 
-#include "chars/CodePage.h"
+#include "base/CodePage.h"
 #include "convert/BoxConversion.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "convert/ConversionRoutines.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "app/Application.h"
 #include "app/Form1.h"
-#include "picture/ColorWell.h"
+#include "widgets/ColorWell.h"
 #include "picture/Form4.h"
 #include "picture/PictureArea.h"
 #include "tests/support/ScriptedClipboard.h"

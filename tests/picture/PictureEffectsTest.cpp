@@ -1,9 +1,9 @@
-#include "picture/ColorValue.h"
+#include "base/ColorValue.h"
 #include "picture/CombinePictures.h"
 #include "picture/DrawGradient.h"
 #include "picture/DrawSunburst.h"
 #include "picture/FadePictures.h"
-#include "picture/RunningColor.h"
+#include "base/RunningColor.h"
 #include "picture/Surface.h"
 
 #include <QtTest>

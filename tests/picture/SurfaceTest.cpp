@@ -1,4 +1,4 @@
-#include "picture/ColorValue.h"
+#include "base/ColorValue.h"
 #include "picture/Surface.h"
 
 #include <QtTest>

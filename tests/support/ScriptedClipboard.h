@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Clipboard.h"
-#include "app/Failure.h"
+#include "widgets/Clipboard.h"
+#include "base/Failure.h"
 
 // A clipboard for tests: keeps the last text, or refuses with a chosen failure number.
 class ScriptedClipboard : public Clipboard

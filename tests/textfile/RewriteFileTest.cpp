@@ -1,4 +1,4 @@
-#include "app/Failure.h"
+#include "base/Failure.h"
 #include "tests/textfile/Scratch.h"
 #include "textfile/FileCalls.h"
 #include "textfile/RewriteFile.h"

@@ -1,6 +1,6 @@
-#include "app/LeadingNumber.h"
+#include "base/LeadingNumber.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <cerrno>
 #include <charconv>

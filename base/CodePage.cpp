@@ -1,6 +1,6 @@
-#include "chars/CodePage.h"
+#include "base/CodePage.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/Dialogs.h"
-#include "app/FailureNumber.h"
+#include "widgets/Dialogs.h"
+#include "base/FailureNumber.h"
 
 #include <utility>
 

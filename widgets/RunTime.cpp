@@ -1,4 +1,4 @@
-#include "app/RunTime.h"
+#include "widgets/RunTime.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -1,6 +1,6 @@
-#include "app/Rounding.h"
+#include "base/Rounding.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <cerrno>
 #include <cmath>

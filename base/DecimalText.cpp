@@ -1,4 +1,4 @@
-#include "app/DecimalText.h"
+#include "base/DecimalText.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
-#include "colour/Swatch.h"
+#include "widgets/Swatch.h"
 
-#include "picture/QtColor.h"
+#include "widgets/QtColor.h"
 
 Swatch::Swatch(QWidget *parent, const char *name, QRect geometry, QColor fill) : QWidget(parent), fill_(fill)
 {

@@ -1,6 +1,6 @@
-#include "app/Clipboard.h"
+#include "widgets/Clipboard.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "picture/ColorWell.h"
+#include "widgets/ColorWell.h"
 
-#include "picture/QtColor.h"
+#include "widgets/QtColor.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "app/ErrorText.h"
+#include "base/ErrorText.h"
 
-#include "app/Failure.h"
+#include "base/Failure.h"
 
 #include <cerrno>
 #include <string>

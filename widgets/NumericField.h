@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/FieldRules.h"
+#include "base/FieldRules.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "picture/ColorValue.h"
+#include "base/ColorValue.h"
 
 #include <QColor>
 #include <QPainter>

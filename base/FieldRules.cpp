@@ -1,8 +1,8 @@
-#include "app/FieldRules.h"
+#include "base/FieldRules.h"
 
-#include "app/DecimalText.h"
-#include "app/Failure.h"
-#include "app/LeadingNumber.h"
+#include "base/DecimalText.h"
+#include "base/Failure.h"
+#include "base/LeadingNumber.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/ErrorText.h"
-#include "app/Failure.h"
-#include "app/FailureNumber.h"
-#include "app/FieldRules.h"
-#include "app/FileFilter.h"
-#include "app/LeadingNumber.h"
-#include "app/Random.h"
-#include "app/Rounding.h"
+#include "base/ErrorText.h"
+#include "base/Failure.h"
+#include "base/FailureNumber.h"
+#include "base/FieldRules.h"
+#include "base/FileFilter.h"
+#include "base/LeadingNumber.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
 
 #include <QtTest>
 
