@@ -19,11 +19,13 @@
 #include <QPushButton>
 #include <QTreeWidget>
 
-Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
+Form1::Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls &files)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      runTime_(runTime),
       dialogs_(dialogs),
-      clipboard_(clipboard)
+      clipboard_(clipboard),
+      files_(files)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Zelmora By Brenwick v2.5.2"));
@@ -38,9 +40,9 @@ Form1::Form1(Dialogs &dialogs, Clipboard &clipboard)
     Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
     Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
     SetFocusOrder();
-    connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5); });
-    connect(Command5, &QPushButton::clicked, this, [this] { Form5(dialogs_, this).exec(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Form4(dialogs_, this).exec(); });
+    connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5, runTime_); });
+    connect(Command5, &QPushButton::clicked, this, [this] { Form5(dialogs_, this, files_).exec(); });
+    connect(Command4, &QPushButton::clicked, this, [this] { Form4(dialogs_, runTime_, this).exec(); });
 
     Load();
     CentreOnScreen(this);
@@ -70,5 +72,5 @@ void Form1::SetFocusOrder()
 void Form1::closeEvent(QCloseEvent *event)
 {
     event->accept();
-    EndProcess();
+    runTime_.EndProcess();
 }

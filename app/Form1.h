@@ -12,16 +12,18 @@ class CodeCharPanel;
 class ConversionPanel;
 class Dialogs;
 class ErrorPanel;
+class FileCalls;
 class Form2;
 class QPushButton;
 class RgbPanel;
+class RunTime;
 
 // The main window: six tool panels and the buttons that open the tool windows. Closing it ends
 // the process.
 class Form1 : public QWidget
 {
 public:
-    Form1(Dialogs &dialogs, Clipboard &clipboard);
+    Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls &files);
 
     CharCodePanel *Frame1;
     CodeCharPanel *Frame2;
@@ -42,7 +44,9 @@ private:
     void Load();
     void SetFocusOrder();
 
+    RunTime &runTime_;
     Dialogs &dialogs_;
     Clipboard &clipboard_;
+    FileCalls &files_;
     QPointer<Form2> fader_;
 };

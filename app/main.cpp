@@ -1,7 +1,9 @@
 #include "app/Application.h"
-#include "widgets/Clipboard.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/RunTime.h"
 
 #include <QApplication>
 
@@ -9,9 +11,11 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication(app);
+    RunTime runTime;
     QtDialogs dialogs;
     SystemClipboard clipboard;
-    Form1 form(dialogs, clipboard);
+    FileCalls files;
+    Form1 form(runTime, dialogs, clipboard, files);
     form.show();
     return QApplication::exec();
 }

@@ -23,12 +23,6 @@ double RandomGenerator::Draw()
     return static_cast<double>((high << 26) | low) / 9007199254740992.0;
 }
 
-RandomGenerator &TheRandomGenerator()
-{
-    static RandomGenerator generator;
-    return generator;
-}
-
 float SecondsSinceMidnight()
 {
     return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);

@@ -2,8 +2,8 @@
 
 #include <random>
 
-// The process's pseudo-random generator. Callers reseed it at the start of each call from the time
-// of day, so two calls within one tick of the clock draw the same numbers.
+// A pseudo-random generator. Callers reseed it at the start of each call from the time of day, so
+// two calls within one tick of the clock draw the same numbers.
 class RandomGenerator
 {
 public:
@@ -15,8 +15,6 @@ public:
 private:
     std::mt19937 engine_;
 };
-
-RandomGenerator &TheRandomGenerator();
 
 // Seconds since local midnight, fraction included, as a single-precision number.
 float SecondsSinceMidnight();

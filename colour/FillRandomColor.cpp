@@ -5,9 +5,8 @@
 
 #include <QLineEdit>
 
-void FillRandomColor(QLineEdit *red, QLineEdit *green, QLineEdit *blue)
+void FillRandomColor(RandomGenerator &generator, QLineEdit *red, QLineEdit *green, QLineEdit *blue)
 {
-    RandomGenerator &generator = TheRandomGenerator();
     generator.ReseedFromTimeOfDay();
     for (QLineEdit *field : {red, green, blue})
         field->setText(RandomComponentText(generator.Draw()));

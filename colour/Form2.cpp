@@ -28,9 +28,10 @@ QCheckBox *NewAutoFade(QWidget *parent, const char *name)
 
 } // namespace
 
-Form2::Form2(QWidget *owner, const RgbPanel &mainColour)
+Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint)
+                         | Qt::WindowCloseButtonHint),
+      runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Color Fader"));
@@ -97,7 +98,7 @@ Form3 *Form2::GradientWindow() const
 
 void Form2::RandomColor(QLineEdit *red, QLineEdit *green, QLineEdit *blue, const QCheckBox *autoFade)
 {
-    FillRandomColor(red, green, blue);
+    FillRandomColor(random_, red, green, blue);
     if (autoFade->checkState() == Qt::Checked)
         Fade();
 }
@@ -105,7 +106,7 @@ void Form2::RandomColor(QLineEdit *red, QLineEdit *green, QLineEdit *blue, const
 void Form2::Fade()
 {
     CloseGradientWindow();
-    auto *gradient = new Form3;
+    auto *gradient = new Form3(runTime_);
     gradient_ = gradient;
     gradient->PlaceBeside(this);
     gradient->show();
@@ -165,11 +166,11 @@ void Form2::ShowMainWindow()
     }
 }
 
-void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour)
+void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
 {
     // A closed fader may linger until its deletion runs; it no longer counts.
     if (!fader || fader->isHidden())
-        fader = new Form2(owner, mainColour);
+        fader = new Form2(owner, mainColour, runTime);
     fader->show();
     fader->raise();
     fader->activateWindow();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <QDialog>
 #include <QPointer>
 
@@ -10,6 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class RgbPanel;
+class RunTime;
 class Swatch;
 
 // "Color Fader": two colours entered like the main window's RGB panel, blended top to bottom in a
@@ -18,7 +21,7 @@ class Swatch;
 class Form2 : public QDialog
 {
 public:
-    Form2(QWidget *owner, const RgbPanel &mainColour);
+    Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime);
 
     QGroupBox *Frame1;
     QLabel *Label1;
@@ -59,8 +62,10 @@ private:
     void CloseGradientWindow();
     void ShowMainWindow();
 
+    RunTime &runTime_;
+    RandomGenerator random_;
     QPointer<Form3> gradient_;
 };
 
 // Shows the owner's one colour fader: brings it forward while it is open, loads a new one otherwise.
-void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour);
+void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime);

@@ -9,8 +9,9 @@
 #include <QPainter>
 #include <QPointer>
 
-Form3::Form3()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+Form3::Form3(RunTime &runTime)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("RGB Fader"));
@@ -66,6 +67,7 @@ QImage Form3::BlankPicture() const
 void Form3::DoGradient(Form3 *Obj, double R1, double G1, double B1, double R2, double G2, double B2)
 {
     const QPointer<Form3> target(Obj);
+    RunTime &runTime = Obj->runTime_;
     if (target->picture_.isNull())
         target->picture_ = target->BlankPicture();
     GradientBands bands(R1, G1, B1, R2, G2, B2);
@@ -78,7 +80,7 @@ void Form3::DoGradient(Form3 *Obj, double R1, double G1, double B1, double R2, d
         target->update(rows);
         // Other handlers run here: they may close the window, start another painting or end the
         // process.
-        if (!Yield() || !target || target->isHidden())
+        if (!runTime.Yield() || !target || target->isHidden())
             return;
     }
 }

@@ -4,12 +4,14 @@
 #include <QPoint>
 #include <QWidget>
 
+class RunTime;
+
 // "RGB Fader": a vertical blend of two colours in 256 bands, kept in a backing image so that it
 // survives being covered. It has no controls and runs no code of its own when it closes.
 class Form3 : public QWidget
 {
 public:
-    Form3();
+    explicit Form3(RunTime &runTime);
 
     // Stands the window's outer frame flush against the right edge of `window`'s frame, top-aligned
     // and as tall; the width stays as created.
@@ -33,6 +35,7 @@ private:
     void ApplyPlacement(int frameHeight);
     QImage BlankPicture() const;
 
+    RunTime &runTime_;
     QImage picture_;
     QPoint outerTopLeft_;
     int outerHeight_ = 0;

@@ -20,5 +20,5 @@ RgbPanel::RgbPanel(QWidget *parent) : QGroupBox(QStringLiteral("RGB Function"), 
     Command2 = NewButton(this, "Command2", TwipsRect(240, 1680, 855, 285), QStringLiteral("&Fader..."));
     Command3 = NewButton(this, "Command3", TwipsRect(1560, 1680, 855, 285), QStringLiteral("&Random"));
 
-    connect(Command3, &QPushButton::clicked, this, [this] { FillRandomColor(Text7, Text8, Text9); });
+    connect(Command3, &QPushButton::clicked, this, [this] { FillRandomColor(random_, Text7, Text8, Text9); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <QGroupBox>
 
 class QLabel;
@@ -22,4 +24,7 @@ public:
     Swatch *Shape1;
     QPushButton *Command2;
     QPushButton *Command3;
+
+private:
+    RandomGenerator random_;
 };

@@ -46,10 +46,11 @@ void WaitForNextFrame(QElapsedTimer &sinceLastFrame, qreal refreshRate)
 
 } // namespace
 
-Form4::Form4(Dialogs &dialogs, QWidget *owner)
+Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                          | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      dialogs_(dialogs)
+      dialogs_(dialogs),
+      runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral("Picture Functions"));
@@ -229,12 +230,12 @@ void Form4::Fade()
         const QPointer<Form4> self(this);
         QElapsedTimer sinceLastFrame;
         sinceLastFrame.start();
-        result = FadePictures(Picture1->hDC(), Picture2->hDC(), width, height, steps, [&self, &sinceLastFrame] {
+        result = FadePictures(Picture1->hDC(), Picture2->hDC(), width, height, steps, [&runTime = runTime_, &self, &sinceLastFrame] {
             if (!self || !self->isVisible())
                 return false;
             self->Picture1->repaint();
             WaitForNextFrame(sinceLastFrame, self->screen()->refreshRate());
-            return Yield() && self && self->isVisible();
+            return runTime.Yield() && self && self->isVisible();
         });
     }
     // A fade stopped because the window went away ends with -1: nothing more is shown.

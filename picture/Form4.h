@@ -9,6 +9,7 @@ class PictureArea;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class RunTime;
 
 // "Picture Functions": two pictures chosen when the window loads, worked on with the pixel effects
 // (fade, combine, gradients, sunbursts), and two colour wells that pick colours from them. Modal.
@@ -16,7 +17,7 @@ class Form4 : public QDialog
 {
 public:
     // Asks for the two pictures and loads them before the window is shown.
-    Form4(Dialogs &dialogs, QWidget *owner);
+    Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner);
 
     PictureArea *Picture1;
     PictureArea *Picture2;
@@ -57,6 +58,7 @@ private:
     void SunburstInvert();
 
     Dialogs &dialogs_;
+    RunTime &runTime_;
     QString sPicFile1;
     QString sPicFile2;
     bool bSwapped = false;

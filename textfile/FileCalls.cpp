@@ -135,17 +135,11 @@ mode_t FileCalls::CreationMask()
 
 QString FileCalls::TempName()
 {
-    return RandomName(QStringLiteral("tmp"), 8, 3, true, true);
+    return RandomName(generator_, QStringLiteral("tmp"), 8, 3, true, true);
 }
 
 void FileCalls::WaitForNewName()
 {
     // The name's seed is the time of day in single precision: it moves on every few milliseconds.
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
-}
-
-FileCalls &SystemFileCalls()
-{
-    static FileCalls calls;
-    return calls;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Random.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -10,7 +12,7 @@
 
 // The operating-system calls a file rewrite makes, one method per call. Each throws Failure with
 // the errno number the system reported. They are virtual so that tests can make any one of them
-// fail; the rewrite itself never calls the system directly.
+// fail; the rewrite itself never calls the system directly. The program makes one and hands it on.
 class FileCalls
 {
 public:
@@ -48,6 +50,7 @@ public:
     virtual QString TempName();
     // Waits a moment, long enough for TempName to give a new name.
     virtual void WaitForNewName();
-};
 
-FileCalls &SystemFileCalls();
+private:
+    RandomGenerator generator_;
+};

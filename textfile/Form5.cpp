@@ -38,7 +38,6 @@ QPushButton *NewCommand(QWidget *parent, const char *name, QRect geometry, const
 
 } // namespace
 
-Form5::Form5(Dialogs &dialogs, QWidget *owner) : Form5(dialogs, owner, SystemFileCalls()) {}
 
 Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -13,7 +13,6 @@ class Form5 : public QDialog
 {
 public:
     Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls);
-    Form5(Dialogs &dialogs, QWidget *owner);
 
     QLabel *Label1;
     QLineEdit *Text1;

@@ -3,9 +3,9 @@
 #include "base/Random.h"
 #include "base/CodePage.h"
 
-QString RandomName(const QString &sExt, qint16 nNameLen, qint16 nExtLen, bool bDigits, bool bLetters)
+QString RandomName(RandomGenerator &generator, const QString &sExt, qint16 nNameLen, qint16 nExtLen, bool bDigits,
+                   bool bLetters)
 {
-    RandomGenerator &generator = TheRandomGenerator();
     generator.ReseedFromTimeOfDay();
     if (!bDigits && !bLetters)
         return QString();

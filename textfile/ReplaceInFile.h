@@ -10,7 +10,7 @@ class QWidget;
 // Rewrites a file as RewriteFile does and reports a failure in a message box, titled with the
 // application's title, with its number and description; then returns normally.
 void ReplaceInFile(Dialogs &dialogs, QWidget *parent, const QString &sFile, const QString &sOutFile,
-                   const QString &sFind, const QString &sReplace, FileCalls &calls = SystemFileCalls());
+                   const QString &sFind, const QString &sReplace, FileCalls &calls);
 
 // "Unexpected Error (Error #2): No such file or directory"
 QString UnexpectedErrorText(int number);

@@ -3,20 +3,16 @@
 #include <QApplication>
 #include <QWidget>
 
-namespace {
-bool ending = false;
-}
-
-bool Yield()
+bool RunTime::Yield()
 {
-    if (!ending)
+    if (!ending_)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-    return !ending;
+    return !ending_;
 }
 
-void EndProcess()
+void RunTime::EndProcess()
 {
-    ending = true;
+    ending_ = true;
     // Hidden, not closed: closing would run the windows' close handling.
     for (QWidget *window : QApplication::topLevelWidgets())
         window->hide();

@@ -1,8 +1,17 @@
 #pragma once
 
-// Lets the user interface process its pending events, running their handlers to the end.
-// Returns false once the process is ending: a loop that yields stops then.
-bool Yield();
+// The life of one run of the windows: yielding to pending events from inside a handler, and ending
+// at once. Handed to the windows that need it, like the dialog seam.
+class RunTime
+{
+public:
+    // Lets the user interface process its pending events, running their handlers to the end.
+    // Returns false once the run is ending: a loop that yields stops then.
+    bool Yield();
 
-// Ends the process at once: every window disappears without running its own close handling.
-void EndProcess();
+    // Ends the process at once: every window disappears without running its own close handling.
+    void EndProcess();
+
+private:
+    bool ending_ = false;
+};

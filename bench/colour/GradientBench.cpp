@@ -3,6 +3,7 @@
 #include "app/Application.h"
 #include "widgets/Twips.h"
 #include "colour/Form3.h"
+#include "widgets/RunTime.h"
 #include "colour/GradientBands.h"
 
 #include <QApplication>
@@ -15,9 +16,10 @@ namespace {
 // The painting as Fade runs it: a new window, shown, then filled band by band.
 void BM_DoGradient(benchmark::State &state)
 {
+    RunTime runTime;
     for (auto _ : state) {
         state.PauseTiming();
-        auto *window = new Form3;
+        auto *window = new Form3(runTime);
         window->setFixedHeight(Px(3015));
         window->show();
         if (!QTest::qWaitForWindowExposed(window))

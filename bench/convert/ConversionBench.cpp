@@ -3,6 +3,8 @@
 
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
 #include "convert/BoxConversion.h"
@@ -47,8 +49,10 @@ Form1 &Window()
 {
     static QtDialogs dialogs;
     static SystemClipboard clipboard;
+    static RunTime runTime;
+    static FileCalls files;
     static const auto form = [] {
-        auto window = std::make_unique<Form1>(dialogs, clipboard);
+        auto window = std::make_unique<Form1>(runTime, dialogs, clipboard, files);
         window->show();
         QApplication::processEvents();
         return window;

@@ -16,7 +16,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     try {
-        RewriteFile(QFile::decodeName(argv[1]), QString(), QString(), QString(), SystemFileCalls());
+        FileCalls files;
+        RewriteFile(QFile::decodeName(argv[1]), QString(), QString(), QString(), files);
     } catch (const Failure &failure) {
         std::fprintf(stderr, "textfile_rewrite: %s\n", std::strerror(failure.Number()));
         return 1;

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "picture/Form4.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -56,7 +58,9 @@ void AccessibilityTest::everyInputControlHasAName()
 {
     ScriptedDialogs dialogs;
     ScriptedClipboard clipboard;
-    Form1 main(dialogs, clipboard);
+    RunTime runTime;
+    FileCalls files;
+    Form1 main(runTime, dialogs, clipboard, files);
     main.show();
 
     // The fader, and the gradient window its Fade opens.
@@ -65,9 +69,9 @@ void AccessibilityTest::everyInputControlHasAName()
     QVERIFY(fader);
     fader->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
 
-    Form4 pictures(dialogs, &main);
+    Form4 pictures(dialogs, runTime, &main);
     pictures.show();
-    Form5 textFiles(dialogs, &main);
+    Form5 textFiles(dialogs, &main, files);
     textFiles.show();
 
     QStringList unnamed;

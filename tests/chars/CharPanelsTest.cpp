@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "chars/CharSetPanel.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
@@ -58,6 +60,8 @@ private:
 
     ScriptedDialogs dialogs_;
     ScriptedClipboard clipboard_;
+    RunTime runTime_;
+    FileCalls files_;
     Form1 *form_ = nullptr;
     QTreeWidget *list_ = nullptr;
 };
@@ -72,7 +76,7 @@ void CharPanelsTest::init()
 {
     dialogs_.asked.clear();
     clipboard_ = ScriptedClipboard();
-    form_ = new Form1(dialogs_, clipboard_);
+    form_ = new Form1(runTime_, dialogs_, clipboard_, files_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
     list_ = Find<QTreeWidget>("ListView1");

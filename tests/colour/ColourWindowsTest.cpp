@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "colour/Form2.h"
 #include "colour/Form3.h"
 #include "colour/RgbPanel.h"
@@ -105,6 +107,8 @@ private:
 
     ScriptedDialogs dialogs_;
     ScriptedClipboard clipboard_;
+    RunTime runTime_;
+    FileCalls files_;
     Form1 *form_ = nullptr;
 };
 
@@ -116,7 +120,7 @@ void ColourWindowsTest::initTestCase()
 
 void ColourWindowsTest::init()
 {
-    form_ = new Form1(dialogs_, clipboard_);
+    form_ = new Form1(runTime_, dialogs_, clipboard_, files_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }
@@ -380,7 +384,7 @@ void ColourWindowsTest::gradientWindowFrameUnlikeItsNeighbours()
     QWidget host;
     QWidget neighbour(&host);
     neighbour.setGeometry(10, 20, 100, 201);
-    Form3 gradient;
+    Form3 gradient(runTime_);
     gradient.PlaceBeside(&neighbour);
     gradient.show();
     QVERIFY(QTest::qWaitForWindowExposed(&gradient));

@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "convert/ConversionPanel.h"
 #include "convert/LongTextBox.h"
 #include "tests/support/ScriptedClipboard.h"
@@ -31,6 +33,8 @@ private:
 
     ScriptedDialogs dialogs_;
     ScriptedClipboard clipboard_;
+    RunTime runTime_;
+    FileCalls files_;
     Form1 *form_ = nullptr;
 };
 
@@ -41,7 +45,7 @@ void ConversionPanelTest::initTestCase()
 
 void ConversionPanelTest::init()
 {
-    form_ = new Form1(dialogs_, clipboard_);
+    form_ = new Form1(runTime_, dialogs_, clipboard_, files_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }

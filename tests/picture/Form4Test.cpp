@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "widgets/ColorWell.h"
 #include "picture/Form4.h"
 #include "picture/PictureArea.h"
@@ -85,6 +87,7 @@ private:
 
     QTemporaryDir dir_;
     ScriptedDialogs dialogs_;
+    RunTime runTime_;
     std::unique_ptr<Form4> form_;
 };
 
@@ -123,7 +126,7 @@ void Form4Test::cleanup()
 Form4 *Form4Test::Open(const QString &file1, const QString &file2)
 {
     dialogs_.fileReplies.append({file1.isEmpty() ? QString() : Path(file1), file2.isEmpty() ? QString() : Path(file2)});
-    form_ = std::make_unique<Form4>(dialogs_, nullptr);
+    form_ = std::make_unique<Form4>(dialogs_, runTime_, nullptr);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         return nullptr;
@@ -545,7 +548,8 @@ void Form4Test::pointerPosition()
 void Form4Test::openedModallyFromMainWindow()
 {
     ScriptedClipboard clipboard;
-    Form1 main(dialogs_, clipboard);
+    FileCalls files;
+    Form1 main(runTime_, dialogs_, clipboard, files);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     bool modal = false;

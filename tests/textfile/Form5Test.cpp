@@ -1,5 +1,7 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "textfile/FileCalls.h"
+#include "widgets/RunTime.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/textfile/Scratch.h"
@@ -51,6 +53,8 @@ private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
 
     ScriptedDialogs dialogs_;
+    RunTime runTime_;
+    FileCalls files_;
     std::unique_ptr<QTemporaryDir> dir_;
     Form5 *form_ = nullptr;
 };
@@ -66,7 +70,7 @@ void Form5Test::init()
     QVERIFY(dir_->isValid());
     dialogs_.asked.clear();
     dialogs_.fileReplies.clear();
-    form_ = new Form5(dialogs_, nullptr);
+    form_ = new Form5(dialogs_, nullptr, files_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
 }
@@ -290,7 +294,7 @@ void Form5Test::mainWindowOpensItModally()
     delete form_;
     form_ = nullptr;
     ScriptedClipboard clipboard;
-    Form1 main(dialogs_, clipboard);
+    Form1 main(runTime_, dialogs_, clipboard, files_);
     main.show();
     QVERIFY(QTest::qWaitForWindowActive(&main));
 

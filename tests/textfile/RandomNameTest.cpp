@@ -1,3 +1,4 @@
+#include "base/Random.h"
 #include "textfile/RandomName.h"
 
 #include <QtTest>
@@ -45,7 +46,8 @@ void RandomNameTest::shape()
     QFETCH(QString, pattern);
 
     const QRegularExpression expected(QRegularExpression::anchoredPattern(pattern));
-    const QString name = RandomName(sExt, qint16(nNameLen), qint16(nExtLen), bDigits, bLetters);
+    RandomGenerator generator;
+    const QString name = RandomName(generator, sExt, qint16(nNameLen), qint16(nExtLen), bDigits, bLetters);
     QVERIFY2(expected.match(name).hasMatch(), qPrintable(name));
 }
 
@@ -68,7 +70,8 @@ void RandomNameTest::charactersCoverTheirWholeRange()
     QFETCH(QString, last);
 
     // One long name draws thousands of characters from one seed.
-    const QString name = RandomName(QString(), 3000, 0, bDigits, bLetters);
+    RandomGenerator generator;
+    const QString name = RandomName(generator, QString(), 3000, 0, bDigits, bLetters);
     QCOMPARE(name.size(), 3000);
     int digits = 0;
     for (const QChar character : name) {

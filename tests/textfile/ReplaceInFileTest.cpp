@@ -99,6 +99,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir_;
     ScriptedDialogs dialogs_;
+    FileCalls files_;
 };
 
 void ReplaceInFileTest::init()
@@ -244,7 +245,7 @@ void ReplaceInFileTest::pathsThatCannotBeRewritten()
     const QStringList before = Entries(dir_->path());
     const QString file = path.isEmpty() || path.startsWith(u'/') ? path : Path(path);
 
-    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString());
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString(), files_);
 
     QCOMPARE(dialogs_.asked.size(), 1);
     QCOMPARE(dialogs_.asked[0].text, message);
@@ -266,7 +267,7 @@ void ReplaceInFileTest::fullDisk()
     const QByteArray before = TextOfLines(600 << 10);
     WriteBytes(file, before);
 
-    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString());
+    ReplaceInFile(dialogs_, nullptr, file, QString(), QString(), QString(), files_);
 
     QCOMPARE(dialogs_.asked.size(), 1);
     QCOMPARE(dialogs_.asked[0].text, QStringLiteral("Unexpected Error (Error #28): No space left on device"));

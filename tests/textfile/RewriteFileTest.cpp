@@ -70,6 +70,7 @@ private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
 
     std::unique_ptr<QTemporaryDir> dir_;
+    FileCalls files_;
 };
 
 void RewriteFileTest::init()
@@ -135,7 +136,7 @@ void RewriteFileTest::byteCases()
 
     const QString file = Path(QStringLiteral("text.txt"));
     WriteBytes(file, before);
-    RewriteFile(file, QString(), find, replace, SystemFileCalls(), std::size_t(bufferSize));
+    RewriteFile(file, QString(), find, replace, files_, std::size_t(bufferSize));
     QCOMPARE(ReadBytes(file), after);
     QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
 }
@@ -169,7 +170,7 @@ void RewriteFileTest::anyCutOfTheStreamGivesTheSameBytes()
         };
         const std::size_t bufferSize = 1 + random.bounded(9);
         WriteBytes(file, bytesOf(text));
-        RewriteFile(file, QString(), find, replace, SystemFileCalls(), bufferSize);
+        RewriteFile(file, QString(), find, replace, files_, bufferSize);
         QCOMPARE(ReadBytes(file), bytesOf(QString(text).replace(find, replace)));
     }
 }
@@ -186,7 +187,7 @@ void RewriteFileTest::modeAndOwnerKept()
         QCOMPARE(::chown(name.constData(), 1234, 2345), 0);
     const struct stat before = StatusOf(file);
 
-    RewriteFile(file, QString(), QString(), QString(), SystemFileCalls());
+    RewriteFile(file, QString(), QString(), QString(), files_);
 
     const struct stat after = StatusOf(file);
     QCOMPARE(ReadBytes(file), QByteArray("echo\r\n"));
@@ -204,7 +205,7 @@ void RewriteFileTest::symbolicLinkStaysALink()
     WriteBytes(target, "a\nb\n");
     QVERIFY(QFile::link(QStringLiteral("real/text.txt"), link));
 
-    RewriteFile(link, QString(), QString(), QString(), SystemFileCalls());
+    RewriteFile(link, QString(), QString(), QString(), files_);
 
     QVERIFY(S_ISLNK(StatusOf(link, false).st_mode));
     QCOMPARE(QFile::symLinkTarget(link), target);
@@ -222,7 +223,7 @@ void RewriteFileTest::hardLinkKeepsTheOldContent()
     WriteBytes(file, "a\n");
     QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
 
-    RewriteFile(file, QString(), QString(), QString(), SystemFileCalls());
+    RewriteFile(file, QString(), QString(), QString(), files_);
 
     QCOMPARE(ReadBytes(file), QByteArray("a\r\n"));
     QCOMPARE(ReadBytes(other), QByteArray("a\n"));
@@ -268,7 +269,7 @@ void RewriteFileTest::outputFile()
     // A new output file gets the mode new files get; the input stays as it was.
     const QString fresh = Path(QStringLiteral("new.txt"));
     const mode_t mask = ::umask(027);
-    RewriteFile(file, fresh, QString(), QString(), SystemFileCalls());
+    RewriteFile(file, fresh, QString(), QString(), files_);
     ::umask(mask);
     QCOMPARE(ReadBytes(fresh), QByteArray("a\r\nb"));
     QCOMPARE(StatusOf(fresh).st_mode & 07777, mode_t(0640));
@@ -278,13 +279,13 @@ void RewriteFileTest::outputFile()
     const QString existing = Path(QStringLiteral("old.txt"));
     WriteBytes(existing, "a much longer earlier content");
     QCOMPARE(::chmod(QFile::encodeName(existing).constData(), 0604), 0);
-    RewriteFile(file, existing, QStringLiteral("b"), QStringLiteral("c"), SystemFileCalls());
+    RewriteFile(file, existing, QStringLiteral("b"), QStringLiteral("c"), files_);
     QCOMPARE(ReadBytes(existing), QByteArray("a\nc"));
     QCOMPARE(StatusOf(existing).st_mode & 07777, mode_t(0604));
 
     // An output in a missing folder fails before anything is created.
     try {
-        RewriteFile(file, Path(QStringLiteral("missing/out.txt")), QString(), QString(), SystemFileCalls());
+        RewriteFile(file, Path(QStringLiteral("missing/out.txt")), QString(), QString(), files_);
         QFAIL("writing into a missing folder succeeded");
     } catch (const Failure &failure) {
         QCOMPARE(failure.Number(), ENOENT);
@@ -351,7 +352,8 @@ int main(int argc, char *argv[])
     // The child of the crash test: one rewrite of LF to CR LF, as the window's Rebuild does.
     if (argc == 3 && qstrcmp(argv[1], "--rewrite") == 0) {
         try {
-            RewriteFile(QFile::decodeName(argv[2]), QString(), QString(), QString(), SystemFileCalls());
+            FileCalls files;
+            RewriteFile(QFile::decodeName(argv[2]), QString(), QString(), QString(), files);
             return 0;
         } catch (const Failure &failure) {
             return failure.Number();
