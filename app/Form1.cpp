@@ -20,8 +20,7 @@
 #include <QTreeWidget>
 
 Form1::Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls &files)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, FixedWindowFlags(Qt::Window, true)),
       runTime_(runTime),
       dialogs_(dialogs),
       clipboard_(clipboard),
@@ -64,9 +63,7 @@ void Form1::SetFocusOrder()
         Frame5->Text9,    Frame5->Command2, Frame5->Command3, Frame6->Text13, Frame6->Text12,   Frame6->Text15,
         Frame6->Text14,   Command5,         Command4,
     };
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    order.constFirst()->setFocus();
+    ChainFocus(order);
 }
 
 void Form1::closeEvent(QCloseEvent *event)

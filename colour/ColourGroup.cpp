@@ -3,8 +3,7 @@
 #include "widgets/Controls.h"
 #include "widgets/Twips.h"
 #include "colour/ComponentTexts.h"
-#include "widgets/Swatch.h"
-#include "widgets/QtColor.h"
+#include "widgets/ColourButton.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,8 +37,10 @@ ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout)
                                       labels[i], layout.focusIn);
 
     const auto colour = [fields] { return SwatchColor(fields[0]->text(), fields[1]->text(), fields[2]->text()); };
-    auto *swatch = new Swatch(frame, layout.swatch, TwipsRect(240, 960, 2175, 615), ToQColor(colour()));
+    auto *swatch = new ColourButton(frame, layout.swatch, TwipsRect(240, 960, 2175, 615), colour(),
+                                    ColourButton::Kind::Swatch);
+    swatch->setAccessibleName(QStringLiteral("Color sample"));
     for (QLineEdit *field : fields)
-        QObject::connect(field, &QLineEdit::textChanged, swatch, [swatch, colour] { swatch->SetFillValue(colour()); });
+        QObject::connect(field, &QLineEdit::textChanged, swatch, [swatch, colour] { swatch->SetColour(colour()); });
     return {labels[0], labels[1], labels[2], fields[0], fields[1], fields[2], swatch};
 }

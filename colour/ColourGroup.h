@@ -10,7 +10,7 @@
 class QLabel;
 class QLineEdit;
 class QWidget;
-class Swatch;
+class ColourButton;
 
 // How one colour group is set up: its controls' names, red first, and how its fields start.
 struct ColourGroupLayout
@@ -25,7 +25,7 @@ struct ColourGroupLayout
 };
 
 // The red, green and blue labels, the red, green and blue fields, and the swatch.
-using ColourGroup = std::tuple<QLabel *, QLabel *, QLabel *, QLineEdit *, QLineEdit *, QLineEdit *, Swatch *>;
+using ColourGroup = std::tuple<QLabel *, QLabel *, QLabel *, QLineEdit *, QLineEdit *, QLineEdit *, ColourButton *>;
 
 // A colour entered as three components: the labels "Red", "Green" and "Blue" over three component
 // fields, and the swatch below them. The swatch starts with the colour of the fields' texts and

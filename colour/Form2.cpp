@@ -29,8 +29,7 @@ QCheckBox *NewAutoFade(QWidget *parent, const char *name)
 } // namespace
 
 Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
       runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -86,9 +85,7 @@ void Form2::SetFocusOrder()
 {
     const QList<QWidget *> order = {Text1, Text2, Text3,    Check1,   Command1, Text4,
                                     Text5, Text6, Check2, Command2, Command4, Command3};
-    for (qsizetype i = 0; i + 1 < order.size(); ++i)
-        setTabOrder(order[i], order[i + 1]);
-    order.constFirst()->setFocus();
+    ChainFocus(order);
 }
 
 Form3 *Form2::GradientWindow() const

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QPointer>
 
+class ColourButton;
 class Form3;
 class QCheckBox;
 class QGroupBox;
@@ -13,7 +14,6 @@ class QLineEdit;
 class QPushButton;
 class RgbPanel;
 class RunTime;
-class Swatch;
 
 // "Color Fader": two colours entered like the main window's RGB panel, blended top to bottom in a
 // gradient window beside it. Modeless and owned by the main window; its first colour is a copy of
@@ -30,7 +30,7 @@ public:
     QLineEdit *Text1;
     QLineEdit *Text2;
     QLineEdit *Text3;
-    Swatch *Shape1;
+    ColourButton *Shape1;
     QCheckBox *Check1;
     QPushButton *Command1;
     QGroupBox *Frame2;
@@ -40,7 +40,7 @@ public:
     QLineEdit *Text4;
     QLineEdit *Text5;
     QLineEdit *Text6;
-    Swatch *Shape2;
+    ColourButton *Shape2;
     QCheckBox *Check2;
     QPushButton *Command2;
     QPushButton *Command4;

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class Swatch;
+class ColourButton;
 
 // "RGB Function": three components mix the colour shown in the swatch.
 class RgbPanel : public QGroupBox
@@ -21,7 +21,7 @@ public:
     QLineEdit *Text7;
     QLineEdit *Text8;
     QLineEdit *Text9;
-    Swatch *Shape1;
+    ColourButton *Shape1;
     QPushButton *Command2;
     QPushButton *Command3;
 

@@ -8,7 +8,7 @@
 #include "base/Rounding.h"
 #include "widgets/RunTime.h"
 #include "widgets/Twips.h"
-#include "widgets/ColorWell.h"
+#include "widgets/ColourButton.h"
 #include "picture/CombinePictures.h"
 #include "picture/DrawGradient.h"
 #include "picture/DrawSunburst.h"
@@ -47,8 +47,7 @@ void WaitForNextFrame(QElapsedTimer &sinceLastFrame, qreal refreshRate)
 } // namespace
 
 Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
       runTime_(runTime)
 {
@@ -64,8 +63,8 @@ Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
     Command3 = NewButton(this, "Command3", TwipsRect(3120, 3480, 975, 375), QStringLiteral("Reset"));
     Command4 = NewButton(this, "Command4", TwipsRect(1440, 3960, 1215, 375), QStringLiteral("Combine"));
     Frame1 = NewFrame(this, "Frame1", TwipsRect(4200, 3480, 2895, 735), QStringLiteral("Gradient/Sunburst Colors"));
-    Picture3 = new ColorWell(Frame1, "Picture3", TwipsRect(240, 240, 615, 375), 0);
-    Picture4 = new ColorWell(Frame1, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF);
+    Picture3 = new ColourButton(Frame1, "Picture3", TwipsRect(240, 240, 615, 375), 0, ColourButton::Kind::Well);
+    Picture4 = new ColourButton(Frame1, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF, ColourButton::Kind::Well);
     Picture1->setAccessibleName(QStringLiteral("Picture 1"));
     Picture2->setAccessibleName(QStringLiteral("Picture 2"));
     Picture3->setAccessibleName(QStringLiteral("First color"));
@@ -82,8 +81,8 @@ Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
         connect(area, &PictureArea::MouseUp, this,
                 [this, area](Qt::MouseButton button, int x, int y) { PictureMouseUp(area, button, x, y); });
     }
-    for (ColorWell *well : {Picture3, Picture4})
-        connect(well, &ColorWell::Click, this, [this, well] { ChooseColor(well); });
+    for (ColourButton *well : {Picture3, Picture4})
+        connect(well, &ColourButton::clicked, this, [this, well] { ChooseColor(well); });
     connect(Command1, &QPushButton::clicked, this, &Form4::Fade);
     connect(Command2, &QPushButton::clicked, this, &Form4::SwapPictures);
     connect(Command3, &QPushButton::clicked, this, &Form4::Reset);
@@ -118,7 +117,7 @@ void Form4::LoadPicture(PictureArea *area, const QString &path, QWidget *message
                         MsgIcon::Exclamation);
 }
 
-ColorWell *Form4::WellOf(const PictureArea *area) const
+ColourButton *Form4::WellOf(const PictureArea *area) const
 {
     return area == Picture1 ? Picture3 : Picture4;
 }
@@ -152,7 +151,7 @@ void Form4::Pick(PictureArea *area, int x, int y)
 {
     const std::int32_t color = area->hDC().GetPixel(x, y);
     if (color != -1)
-        WellOf(area)->SetBackColor(color);
+        WellOf(area)->SetColour(color);
 }
 
 double Form4::AskNumber(const QString &prompt, const QString &title, const QString &defaultText)
@@ -177,8 +176,8 @@ void Form4::GradientAt(PictureArea *area, int x, int y)
 {
     const QString title = QStringLiteral("Gradient");
     const QSizeF size = AskBoxSize(area, x, y, title);
-    const std::int32_t c1 = Picture3->BackColor();
-    const std::int32_t c2 = Picture4->BackColor();
+    const std::int32_t c1 = Picture3->Colour();
+    const std::int32_t c2 = Picture4->Colour();
     std::int16_t type = 0;
     Attempt([&] { type = RoundToInt16(AskNumber(QStringLiteral("Type:"), title, QStringLiteral("0"))); });
     Attempt([&] {
@@ -191,8 +190,8 @@ void Form4::GradientAt(PictureArea *area, int x, int y)
 void Form4::SunburstAt(PictureArea *area, int x, int y)
 {
     const QSizeF size = AskBoxSize(area, x, y, QStringLiteral("Sunburst"));
-    const std::int32_t c1 = Picture3->BackColor();
-    const std::int32_t c2 = Picture4->BackColor();
+    const std::int32_t c1 = Picture3->Colour();
+    const std::int32_t c2 = Picture4->Colour();
     Attempt([&] {
         DrawSunburst(area->hDC(), RoundToInt16(x), RoundToInt16(y), RoundToInt16(size.width()),
                      RoundToInt16(size.height()), c1, c2);
@@ -200,10 +199,10 @@ void Form4::SunburstAt(PictureArea *area, int x, int y)
     area->update();
 }
 
-void Form4::ChooseColor(ColorWell *well)
+void Form4::ChooseColor(ColourButton *well)
 {
-    if (const std::optional<int> chosen = dialogs_.ChooseColor(this, well->BackColor()))
-        well->SetBackColor(*chosen);
+    if (const std::optional<int> chosen = dialogs_.ChooseColor(this, well->Colour()))
+        well->SetColour(*chosen);
 }
 
 // A number that does not fit 16 bits fails the fade like an empty rectangle does.
@@ -273,16 +272,16 @@ void Form4::Combine()
 
 void Form4::SwapColors()
 {
-    const std::int32_t first = Picture3->BackColor();
-    Picture3->SetBackColor(Picture4->BackColor());
-    Picture4->SetBackColor(first);
+    const std::int32_t first = Picture3->Colour();
+    Picture3->SetColour(Picture4->Colour());
+    Picture4->SetColour(first);
 }
 
 void Form4::Sunburst()
 {
     Attempt([&] {
         const std::int16_t s = RoundToInt16(Picture2->ScaleWidth());
-        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture3->BackColor(), Picture4->BackColor());
+        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture3->Colour(), Picture4->Colour());
     });
     Picture2->update();
 }
@@ -292,9 +291,9 @@ void Form4::SunburstInvert()
 {
     Attempt([&] {
         const std::int16_t s = RoundToInt16(Picture2->ScaleWidth());
-        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture3->BackColor(), Picture4->BackColor());
+        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture3->Colour(), Picture4->Colour());
         Picture2->repaint();
-        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture4->BackColor(), Picture3->BackColor());
+        DrawSunburst(Picture2->hDC(), 0, 0, s, s, Picture4->Colour(), Picture3->Colour());
     });
     Picture2->update();
 }

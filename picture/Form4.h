@@ -3,7 +3,7 @@
 #include <QDialog>
 #include <QSizeF>
 
-class ColorWell;
+class ColourButton;
 class Dialogs;
 class PictureArea;
 class QGroupBox;
@@ -26,8 +26,8 @@ public:
     QPushButton *Command3;
     QPushButton *Command4;
     QGroupBox *Frame1;
-    ColorWell *Picture3;
-    ColorWell *Picture4;
+    ColourButton *Picture3;
+    ColourButton *Picture4;
     QPushButton *Command5;
     QPushButton *Command6;
     QPushButton *Command7;
@@ -39,7 +39,7 @@ protected:
 private:
     void Load();
     void LoadPicture(PictureArea *area, const QString &path, QWidget *messageParent);
-    ColorWell *WellOf(const PictureArea *area) const;
+    ColourButton *WellOf(const PictureArea *area) const;
     void PictureMouseMove(PictureArea *area, Qt::MouseButtons buttons, int x, int y);
     void PictureMouseUp(PictureArea *area, Qt::MouseButton button, int x, int y);
     void Pick(PictureArea *area, int x, int y);
@@ -48,7 +48,7 @@ private:
     QSizeF AskBoxSize(const PictureArea *area, int x, int y, const QString &title);
     void GradientAt(PictureArea *area, int x, int y);
     void SunburstAt(PictureArea *area, int x, int y);
-    void ChooseColor(ColorWell *well);
+    void ChooseColor(ColourButton *well);
     void Fade();
     void SwapPictures();
     void Reset();

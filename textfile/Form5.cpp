@@ -40,8 +40,7 @@ QPushButton *NewCommand(QWidget *parent, const char *name, QRect geometry, const
 
 
 Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
+    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
       calls_(calls)
 {
@@ -61,11 +60,7 @@ Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
     Command4 = NewCommand(this, "Command4", TwipsRect(3120, 600, 975, 375), QStringLiteral("&Unprotect"),
                           QStringLiteral("Unprotect the text file"));
     Command1->setAccessibleName(QStringLiteral("Browse"));
-    setTabOrder(Text1, Command1);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Command3);
-    setTabOrder(Command3, Command4);
-    Text1->setFocus();
+    ChainFocus({Text1, Command1, Command2, Command3, Command4});
 
     // A file dragged from a file manager names itself in the path box.
     Text1->installEventFilter(this);

@@ -7,6 +7,22 @@
 #include <QPushButton>
 #include <QScreen>
 
+Qt::WindowFlags FixedWindowFlags(Qt::WindowType type, bool minimise)
+{
+    Qt::WindowFlags flags = type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    if (minimise)
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+void ChainFocus(const QList<QWidget *> &order)
+{
+    for (qsizetype i = 0; i + 1 < order.size(); ++i)
+        QWidget::setTabOrder(order[i], order[i + 1]);
+    order.constFirst()->setFocus();
+}
+
 namespace {
 
 template <typename Widget>

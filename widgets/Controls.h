@@ -31,3 +31,10 @@ void MakeResultBox(QLineEdit *box);
 
 // Places a window so that it stands centred on its screen.
 void CentreOnScreen(QWidget *window);
+
+// The flags of a window of fixed size whose title bar offers close (and minimise, where asked)
+// but no maximise.
+Qt::WindowFlags FixedWindowFlags(Qt::WindowType type, bool minimise = false);
+
+// Tab moves through the controls in this order; the first takes the focus.
+void ChainFocus(const QList<QWidget *> &order);

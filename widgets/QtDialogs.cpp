@@ -1,5 +1,7 @@
 #include "widgets/QtDialogs.h"
 
+#include "widgets/QtColor.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -36,9 +38,8 @@ QString QtDialogs::OpenFileName(QWidget *parent, const QString &title, const QSt
 
 std::optional<int> QtDialogs::ChooseColor(QWidget *parent, int initialColor)
 {
-    const QColor initial(initialColor & 0xFF, (initialColor >> 8) & 0xFF, (initialColor >> 16) & 0xFF);
-    const QColor chosen = QColorDialog::getColor(initial, parent);
+    const QColor chosen = QColorDialog::getColor(ToQColor(initialColor), parent);
     if (!chosen.isValid())
         return std::nullopt;
-    return chosen.red() + 256 * chosen.green() + 65536 * chosen.blue();
+    return ToColorValue(chosen);
 }

@@ -84,6 +84,22 @@ void AccessibilityTest::everyInputControlHasAName()
     }
     QCOMPARE(windows, 5);
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral(", "))));
+
+    // The colour wells are buttons an assistive tool can press: pressing one asks for a colour.
+    for (const char *name : {"Picture3", "Picture4"}) {
+        QWidget *well = pictures.findChild<QWidget *>(QLatin1String(name));
+        QVERIFY(well);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(well);
+        QCOMPARE(accessible->role(), QAccessible::Button);
+        QAccessibleActionInterface *actions = accessible->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        dialogs.asked.clear();
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        // The press animates a click, which ends a moment later.
+        QTRY_COMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked.constFirst().kind, QStringLiteral("ChooseColor"));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -125,7 +125,7 @@ void Form1Test::layout_data()
     row("Text7", 240, 600, 615, 285, "0", 5);
     row("Text8", 1000, 600, 615, 285, "0", 5);
     row("Text9", 1770, 600, 615, 285, "0", 5);
-    row("Shape1", 240, 960, 2175, 615, "(no text)");
+    row("Shape1", 240, 960, 2175, 615, "");
     row("Command2", 240, 1680, 855, 285, "&Fader...");
     row("Command3", 1560, 1680, 855, 285, "&Random");
     row("Frame6", 120, 4320, 5175, 2415, "Conversion: Hexadecimal / Decimal / Binary / Character");

@@ -5,7 +5,7 @@
 #include "colour/Form2.h"
 #include "colour/Form3.h"
 #include "colour/RgbPanel.h"
-#include "widgets/Swatch.h"
+#include "widgets/ColourButton.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -155,20 +155,20 @@ Form2 *ColourWindowsTest::FadedFader()
 void ColourWindowsTest::panelSwatchFollowsTheFields()
 {
     RgbPanel *panel = form_->Frame5;
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 0);
+    QCOMPARE(panel->Shape1->Colour(), 0);
     panel->Text7->setFocus();
     QTest::keyClicks(panel->Text7, "255");
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255);
+    QCOMPARE(panel->Shape1->Colour(), 255);
     QTest::keyClick(panel->Text7, Qt::Key_Tab);
     QTest::keyClicks(panel->Text8, "128");
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255 + 128 * 256);
+    QCOMPARE(panel->Shape1->Colour(), 255 + 128 * 256);
     QTest::keyClick(panel->Text8, Qt::Key_Tab);
     QTest::keyClicks(panel->Text9, "256");
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 0);
+    QCOMPARE(panel->Shape1->Colour(), 0);
     // Leaving the field rewrites 256 to 0, which the swatch follows.
     QTest::keyClick(panel->Text9, Qt::Key_Tab);
     QCOMPARE(panel->Text9->text(), QStringLiteral("0"));
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), 255 + 128 * 256);
+    QCOMPARE(panel->Shape1->Colour(), 255 + 128 * 256);
 }
 
 void ColourWindowsTest::panelRandomWritesRedGreenBlue()
@@ -191,7 +191,7 @@ void ColourWindowsTest::panelRandomWritesRedGreenBlue()
         expected += weight * field->text().toInt();
         weight *= 256;
     }
-    QCOMPARE(ValueOf(panel->Shape1->FillColor()), expected);
+    QCOMPARE(panel->Shape1->Colour(), expected);
 }
 
 void ColourWindowsTest::faderLoadCopiesTheTexts_data()
@@ -216,10 +216,10 @@ void ColourWindowsTest::faderLoadCopiesTheTexts()
     QCOMPARE(fader->size(), QSize(377, 201));
     QCOMPARE(fader->parentWidget(), form_);
     QCOMPARE(QStringList({fader->Text1->text(), fader->Text2->text(), fader->Text3->text()}), texts);
-    QCOMPARE(ValueOf(fader->Shape1->FillColor()), swatch);
+    QCOMPARE(fader->Shape1->Colour(), swatch);
     QCOMPARE(QStringList({fader->Text4->text(), fader->Text5->text(), fader->Text6->text()}),
              QStringList({"255", "255", "255"}));
-    QCOMPARE(ValueOf(fader->Shape2->FillColor()), 0xFFFFFF);
+    QCOMPARE(fader->Shape2->Colour(), 0xFFFFFF);
     QVERIFY(fader->Check1->isChecked() && fader->Check2->isChecked());
     QVERIFY(fader->Command3->isDefault());
     QCOMPARE(fader->focusWidget(), fader->Text1);
@@ -412,7 +412,7 @@ void ColourWindowsTest::randomWithAutoFade()
     fader->Check2->setChecked(autoFade);
     QTest::mouseClick(fader->Command2, Qt::LeftButton);
     FlushDeletes();
-    const int colour2 = ValueOf(fader->Shape2->FillColor());
+    const int colour2 = fader->Shape2->Colour();
     QCOMPARE(colour2, fader->Text4->text().toInt() + 256 * fader->Text5->text().toInt()
                           + 65536 * fader->Text6->text().toInt());
     QCOMPARE(GradientWindows().size(), 1);

@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
-#include "widgets/ColorWell.h"
+#include "widgets/ColourButton.h"
 #include "picture/Form4.h"
 #include "picture/PictureArea.h"
 #include "tests/support/ScriptedClipboard.h"
@@ -156,8 +156,8 @@ void Form4Test::window()
         QCOMPARE(area->toolTip(), QStringLiteral("Left Click to create gradient, Right Click to get color, and "
                                                  "Middle Click to create sunburst."));
     }
-    QCOMPARE(form->Picture3->BackColor(), 0);
-    QCOMPARE(form->Picture4->BackColor(), White);
+    QCOMPARE(form->Picture3->Colour(), 0);
+    QCOMPARE(form->Picture4->Colour(), White);
     QVERIFY(form->Label1->text().isEmpty());
     // What the areas show on screen is their surface.
     const QImage shown = form->Picture1->grab().toImage();
@@ -226,7 +226,7 @@ void Form4Test::colourFrame()
         QVERIFY2(borderRows.constFirst() < control->y(), qPrintable(control->objectName()));
         QVERIFY2(control->geometry().bottom() < borderRows.constLast(), qPrintable(control->objectName()));
     }
-    for (ColorWell *well : {form->Picture3, form->Picture4}) {
+    for (ColourButton *well : {form->Picture3, form->Picture4}) {
         const QImage shown = well->grab().toImage();
         const int right = shown.width() - 1;
         const int bottom = shown.height() - 1;
@@ -481,17 +481,17 @@ void Form4Test::wells()
     QVERIFY(form);
     dialogs_.colorReplies.append({0x123456, std::nullopt});
     QTest::mouseClick(form->Picture3, Qt::LeftButton);
-    QCOMPARE(form->Picture3->BackColor(), 0x123456);
+    QCOMPARE(form->Picture3->Colour(), 0x123456);
     form->Picture4->setFocus();
     QTest::keyClick(form->Picture4, Qt::Key_Space);
-    QCOMPARE(form->Picture4->BackColor(), White);
+    QCOMPARE(form->Picture4->Colour(), White);
     QCOMPARE(Asked("ChooseColor"), QStringList({"||0", "||" + QString::number(White)}));
     form->Command5->click();
-    QCOMPARE(form->Picture3->BackColor(), White);
-    QCOMPARE(form->Picture4->BackColor(), 0x123456);
+    QCOMPARE(form->Picture3->Colour(), White);
+    QCOMPARE(form->Picture4->Colour(), 0x123456);
     form->Command5->click();
-    QCOMPARE(form->Picture3->BackColor(), 0x123456);
-    QCOMPARE(form->Picture4->BackColor(), White);
+    QCOMPARE(form->Picture3->Colour(), 0x123456);
+    QCOMPARE(form->Picture4->Colour(), White);
 }
 
 void Form4Test::picking_data()
@@ -525,8 +525,8 @@ void Form4Test::picking()
         Move(area, at.x(), at.y(), Qt::LeftButton);
     else
         Release(area, at.x(), at.y(), Qt::RightButton);
-    QCOMPARE(form->Picture3->BackColor(), well3);
-    QCOMPARE(form->Picture4->BackColor(), well4);
+    QCOMPARE(form->Picture3->Colour(), well3);
+    QCOMPARE(form->Picture4->Colour(), well4);
     QVERIFY(dialogs_.asked.size() == 2); // the two file dialogs, no prompt
 }
 
