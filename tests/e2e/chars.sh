@@ -36,12 +36,26 @@ type_text "66"
 # below the header). No --sync: it waits for ever when the pointer is already there.
 click() {
     xdotool mousemove $((X + 60)) $((Y + 176 + 13 * $2)) click "$1"
-    sleep 0.3
 }
-# menu_key <key>: a key for the copy menu if it is open; otherwise it reaches the list harmlessly.
-menu_key() {
+# The copy menu is the program's one window without a title.
+COPY_MENU="^$"
+# copy_from_menu <key> <text> <what>: picks an item of the copy menu, once it shows, by its key; the
+# clipboard then holds the text and the menu closes.
+copy_from_menu() {
+    wait_window "$COPY_MENU" >/dev/null
     keys "$1"
-    sleep 0.3
+    wait_clipboard "$2" "$3"
+    wait_no_window "$COPY_MENU"
+}
+# no_copy_menu <what>: after a right click that opens no menu, the key of Copy Code reaches the list
+# harmlessly. The menu opened from the keyboard afterwards shows that both were handled, so the
+# clipboard must still hold its marker then.
+no_copy_menu() {
+    keys c Menu
+    wait_window "$COPY_MENU" >/dev/null
+    expect_eq "$(clipboard)" "untouched" "$1"
+    keys Escape
+    wait_no_window "$COPY_MENU"
 }
 # untouched: a marker on the clipboard that shows whether a copy happened.
 untouched() {
@@ -50,19 +64,15 @@ untouched() {
 
 untouched
 click 3 0
-menu_key c
-expect_eq "$(clipboard)" "untouched" "right click before any left click opens no menu"
+no_copy_menu "right click before any left click opens no menu"
 
 click 1 0
 click 3 0
-menu_key c
-expect_eq "$(clipboard)" "65" "Copy Code"
+copy_from_menu c "65" "Copy Code"
 click 3 0
-menu_key h
-expect_eq "$(clipboard)" "A" "Copy Character"
+copy_from_menu h "A" "Copy Character"
 click 3 1
-menu_key b
-expect_eq "$(clipboard)" "66    B" "Copy Both on the row right-clicked"
+copy_from_menu b "66    B" "Copy Both on the row right-clicked"
 import -window root "$SHOTS/chars_menu.png"
 
 # The copy shortcut on a selected row copies its character.
@@ -74,14 +84,13 @@ wait_clipboard "A" "copy shortcut"
 keys Tab
 untouched
 click 3 1
-menu_key c
-expect_eq "$(clipboard)" "untouched" "right click after the list lost the focus"
+no_copy_menu "right click after the list lost the focus"
 
 # The keyboard opens the menu at the selected row (the one right-clicked above) with no click first.
-keys Menu c
-wait_clipboard "66" "Menu key, then Copy Code"
-keys Up shift+F10 b
-wait_clipboard "65    A" "Shift+F10, then Copy Both"
+keys Menu
+copy_from_menu c "66" "Menu key, then Copy Code"
+keys Up shift+F10
+copy_from_menu b "65    A" "Shift+F10, then Copy Both"
 
 close_window "$MAIN"
 wait_exit

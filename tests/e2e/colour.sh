@@ -23,13 +23,13 @@ read -r gx gy gw gh <<<"$(window_geometry "$GRADIENT")"
 expect_eq "$gx $gy $gh" "$((fx + fw)) $fy $fh" "gradient window flush right of the fader, as tall"
 # The top row shows the second band (two bands share it at this height), the bottom row the last.
 wait_pixel $((gx + gw / 2)) $((gy + gh - 1)) "255,255,255" "bottom band"
-expect_match "$(pixel $((gx + gw / 2)) "$gy")" "[0-2],[0-2],[0-2]" "top band"
-expect_eq "$(pixel $((gx + gw / 2)) $((gy + gh / 2)))" "128,128,128" "middle band"
+wait_pixel $((gx + gw / 2)) "$gy" "[0-2],[0-2],[0-2]" "top band"
+wait_pixel $((gx + gw / 2)) $((gy + gh / 2)) "128,128,128" "middle band"
 import -window root "$SHOTS/colour_fader.png"
 
 close_window "$FADER"
-no_window "RGB Fader"
-no_window "Color Fader"
+wait_no_window "RGB Fader"
+wait_no_window "Color Fader"
 
 # The swatch of the RGB panel: Text7 lies at 2880, 2640 twips in the main window, the swatch below.
 read -r mx my _ _ <<<"$(window_geometry "$MAIN")"
@@ -44,7 +44,7 @@ wait_pixel $((mx + 264)) $((my + 220)) "255,255,0" "swatch of 255, 255, 0"
 fade_from_main
 read -r gx gy gw gh <<<"$(window_geometry "$GRADIENT")"
 wait_pixel $((gx + gw / 2)) $((gy + gh - 1)) "255,255,255" "bottom band from the panel's colour"
-expect_match "$(pixel $((gx + gw / 2)) "$gy")" "255,255,[0-2]" "top band from the panel's colour"
+wait_pixel $((gx + gw / 2)) "$gy" "255,255,[0-2]" "top band from the panel's colour"
 close_window "$MAIN"
 wait_exit
 echo "colour: ok"

@@ -28,15 +28,11 @@ keys shift+Tab shift+Tab
 expect_eq "$(copy_focused_text)" "13 10 " "Dec from a line break in Char"
 
 # Pasting 40,000 numbers converts every one of them.
-printf '%s' "$(seq -s ' ' 1 40000)" | xclip -selection clipboard
+set_clipboard "$(seq -s ' ' 1 40000)"
 keys ctrl+a ctrl+v
 keys shift+Tab
-# The program may still be busy with the paste: copy until the copy has replaced a marker.
-printf 'pending' | xclip -selection clipboard
-for _ in $(seq 50); do
-    hex=$(copy_focused_text)
-    [ "$hex" != pending ] && break
-done
+# The program may still be busy with the paste: the copy waits for it.
+hex=$(copy_focused_text)
 expect_eq "$(wc -w <<<"$hex")" "40000" "Hex entries after a paste of 40,000"
 expect_eq "$(awk '{print $NF}' <<<"$hex")" "9C40" "the last Hex entry"
 

@@ -23,7 +23,7 @@ type_into() {
 # the focus back (on the control that had it).
 closes_window() {
     close_window "$(wait_window "$1")"
-    no_window "$1"
+    wait_no_window "$1"
     focus_window "$MAIN"
 }
 
@@ -31,7 +31,7 @@ closes_window() {
 cancel_dialog() {
     focus_window "$(wait_window "$1")"
     keys Escape
-    no_window "$1"
+    wait_no_window "$1"
 }
 
 type_into "A" "Text1 has the focus at start"
@@ -73,11 +73,7 @@ keys Tab space
 closes_window "Color Fader"
 
 keys Tab space
-for _ in $(seq 30); do
-    [ "$(pixel "${SWATCH[@]}")" != "11,12,13" ] && break
-    sleep 0.1
-done
-[ "$(pixel "${SWATCH[@]}")" != "11,12,13" ] || fail "15th stop: Command3 gives the swatch a random colour"
+wait_pixel "${SWATCH[@]}" "!(11,12,13)" "15th stop: Command3 gives the swatch a random colour"
 
 keys Tab
 type_into "41" "16th stop: Text13 (Hex)"

@@ -11,21 +11,34 @@ start_app "$1"
 focus_window "$MAIN"
 keys alt+p
 FORM=$(choose_pictures "$work/left.bmp" "$work/right.jpg")
-sleep 0.5
 read -r fx fy _ _ <<<"$(window_geometry "$FORM")"
 
-# area_pixel <left of the area in pixels> <x> <y>: a pixel of a picture area's drawing, which starts
-# inside its 2-pixel border; both areas are 8 pixels from the top.
+# area_point <left of the area in pixels> <x> <y>: the screen point of a pixel of a picture area's
+# drawing, which starts inside its 2-pixel border; both areas are 8 pixels from the top.
+area_point() {
+    echo $((fx + $1 + 2 + $2)) $((fy + 8 + 2 + $3))
+}
+# shellcheck disable=SC2046
 area_pixel() {
-    pixel $((fx + $1 + 2 + $2)) $((fy + 8 + 2 + $3))
+    pixel $(area_point "$@")
+}
+# wait_area_pixel <left of the area> <x> <y> <glob> <what>
+# shellcheck disable=SC2046
+wait_area_pixel() {
+    wait_pixel $(area_point "$1" "$2" "$3") "$4" "$5"
 }
 left_area=8
 right_area=280
 
-expect_eq "$(area_pixel $left_area 0 0)" "10,200,60" "the bitmap at Picture1's corner"
-expect_eq "$(area_pixel $left_area 150 100)" "192,192,192" "Picture1's background beside the bitmap"
-IFS=, read -r jr jg jb <<<"$(area_pixel $right_area 0 0)"
-[ $((jr > 190 && jg < 110 && jb < 70)) -eq 1 ] || fail "the JPEG at Picture2's corner: $jr,$jg,$jb"
+wait_area_pixel $left_area 0 0 "10,200,60" "the bitmap at Picture1's corner"
+wait_area_pixel $left_area 150 100 "192,192,192" "Picture1's background beside the bitmap"
+# jpeg_corner: reads the JPEG's corner into jr, jg, jb; true once it is about 200, 100, 60.
+jpeg_corner() {
+    IFS=, read -r jr jg jb <<<"$(area_pixel $right_area 0 0)"
+    [ $((jr > 190 && jg < 110 && jb < 70)) -eq 1 ]
+}
+wait_until jpeg_corner \
+    || fail "the JPEG at Picture2's corner: waited ${WAIT_SECONDS} s for about 200,100,60, got $jr,$jg,$jb"
 
 # combined <destination> <source>: the component moves halfway up, halves to even; never down.
 combined() {
@@ -33,30 +46,28 @@ combined() {
     if [ "$2" -le "$1" ]; then echo "$1"; else echo $((half + (sum % 2) * (half % 2))); fi
 }
 xdotool mousemove $((fx + 136)) $((fy + 276)) click 1
+# The two prompts (width, then height) share a title: each must close before the next is looked for.
 for _ in 1 2; do
     prompt=$(wait_window "Pic Fader")
     focus_window "$prompt"
-    sleep 0.2
     keys Return
-    sleep 0.3
+    wait_no_window "Pic Fader" "$prompt"
 done
-expect_eq "$(area_pixel $left_area 0 0)" "$(combined 10 "$jr"),$(combined 200 "$jg"),$(combined 60 "$jb")" \
+wait_area_pixel $left_area 0 0 "$(combined 10 "$jr"),$(combined 200 "$jg"),$(combined 60 "$jb")" \
     "Combine at Picture1's corner"
 IFS=, read -r br bg bb <<<"$(area_pixel $right_area 150 100)"
-expect_eq "$(area_pixel $left_area 150 100)" "$(combined 192 "$br"),$(combined 192 "$bg"),$(combined 192 "$bb")" \
+wait_area_pixel $left_area 150 100 "$(combined 192 "$br"),$(combined 192 "$bg"),$(combined 192 "$bb")" \
     "Combine over Picture1's background"
 
 # Sunburst: black at the centre (130, 130) of a 261-pixel square to white at its edges.
 xdotool mousemove $((fx + 512)) $((fy + 248)) click 1
-sleep 0.5
-expect_eq "$(area_pixel $right_area 130 130)" "2,2,2" "the sunburst's centre"
-expect_eq "$(area_pixel $right_area 130 0)" "254,254,254" "the sunburst's top edge"
-expect_eq "$(area_pixel $right_area 0 0)" "255,255,255" "the sunburst's corner"
+wait_area_pixel $right_area 130 130 "2,2,2" "the sunburst's centre"
+wait_area_pixel $right_area 130 0 "254,254,254" "the sunburst's top edge"
+wait_area_pixel $right_area 0 0 "255,255,255" "the sunburst's corner"
 import -window root "$SHOTS/picture.png"
 
 close_window "$FORM"
-sleep 0.5
-xdotool search --onlyvisible --name "Picture Functions" >/dev/null && fail "the window is still open"
+wait_no_window "Picture Functions"
 close_window "$MAIN"
 wait_exit
 rm -rf "$work"

@@ -16,11 +16,7 @@ focus_window "$TOOLS"
 # The path box has the focus when the window opens.
 type_text "$FILE"
 keys alt+r
-for _ in $(seq 50); do
-    [ "$(od -An -c "$FILE" | tr -d ' \n')" = 'one\r\ntwo\r\r\nthree' ] && break
-    sleep 0.1
-done
-expect_eq "$(od -An -c "$FILE" | tr -d ' \n')" 'one\r\ntwo\r\r\nthree' "Rebuild by Alt+R"
+wait_file "$FILE" 'one\r\ntwo\r\r\nthree' "Rebuild by Alt+R"
 expect_eq "$(ls -A "$WORK")" "notes.txt" "files beside it"
 import -window root "$SHOTS/text_file_tools.png"
 
@@ -30,28 +26,17 @@ BOX=$(wait_window "^Zelmora$")
 import -window root "$SHOTS/text_file_tools_message.png"
 focus_window "$BOX"
 keys Return
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Zelmora$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name "^Zelmora$" >/dev/null 2>&1 && fail "the message box is still open"
+wait_no_window "^Zelmora$"
 
 # The window still works: Unprotect undoes what Rebuild did to the CR LF line.
 focus_window "$TOOLS"
 keys alt+t
 type_text "$FILE"
 keys alt+u
-for _ in $(seq 50); do
-    [ "$(od -An -c "$FILE" | tr -d ' \n')" = 'one\r\ntwo\r\nthree' ] && break
-    sleep 0.1
-done
-expect_eq "$(od -An -c "$FILE" | tr -d ' \n')" 'one\r\ntwo\r\nthree' "Unprotect by Alt+U after the message"
+wait_file "$FILE" 'one\r\ntwo\r\nthree' "Unprotect by Alt+U after the message"
 
 close_window "$TOOLS"
-for _ in $(seq 50); do
-    xdotool search --onlyvisible --name "^Text File Tools$" >/dev/null 2>&1 || break
-    sleep 0.1
-done
+wait_no_window "^Text File Tools$"
 close_window "$MAIN"
 wait_exit
 echo "text file tools: ok"
