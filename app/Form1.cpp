@@ -7,7 +7,6 @@
 #include "chars/CharSetPanel.h"
 #include "chars/CodeCharPanel.h"
 #include "chars/ErrorPanel.h"
-#include "colour/Form2.h"
 #include "colour/RgbPanel.h"
 #include "convert/ConversionPanel.h"
 #include "picture/Form4.h"
@@ -34,12 +33,11 @@ Form1::Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls
     Frame2 = new CodeCharPanel(this);
     Frame3 = new ErrorPanel(this, dialogs_, clipboard_);
     Frame4 = new CharSetPanel(this, CharNames, dialogs_, clipboard_);
-    Frame5 = new RgbPanel(this);
+    Frame5 = new RgbPanel(this, runTime_);
     Frame6 = new ConversionPanel(this);
     Command5 = NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), QStringLiteral("&Text File Tools..."));
     Command4 = NewButton(this, "Command4", TwipsRect(3720, 6840, 1575, 375), QStringLiteral("&Picture Fader..."));
     SetFocusOrder();
-    connect(Frame5->Command2, &QPushButton::clicked, this, [this] { ShowFader(fader_, this, *Frame5, runTime_); });
     connect(Command5, &QPushButton::clicked, this, [this] { Form5(dialogs_, this, files_).exec(); });
     connect(Command4, &QPushButton::clicked, this, [this] { Form4(dialogs_, runTime_, this).exec(); });
 
@@ -52,18 +50,12 @@ void Form1::Load()
     CharNames.WriteNames();
     Frame4->FillCharList(0, 255);
     Frame4->SwitchOnFullRowSelection();
-    Frame6->Converting = false;
 }
 
 void Form1::SetFocusOrder()
 {
-    const QList<QWidget *> order = {
-        Frame1->Text1,    Frame1->Text5,    Frame2->Text2,  Frame2->Text6,    Frame3->Text3,    Frame3->Text4,
-        Frame3->Command1, Frame4->ListView1, Frame4->Text10, Frame4->Text11,   Frame5->Text7,    Frame5->Text8,
-        Frame5->Text9,    Frame5->Command2, Frame5->Command3, Frame6->Text13, Frame6->Text12,   Frame6->Text15,
-        Frame6->Text14,   Command5,         Command4,
-    };
-    ChainFocus(order);
+    ChainFocus(Frame1->FocusOrder() + Frame2->FocusOrder() + Frame3->FocusOrder() + Frame4->FocusOrder()
+               + Frame5->FocusOrder() + Frame6->FocusOrder() + QList<QWidget *>{Command5, Command4});
 }
 
 void Form1::closeEvent(QCloseEvent *event)

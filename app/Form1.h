@@ -2,7 +2,6 @@
 
 #include "chars/CharNames.h"
 
-#include <QPointer>
 #include <QWidget>
 
 class CharCodePanel;
@@ -13,7 +12,6 @@ class ConversionPanel;
 class Dialogs;
 class ErrorPanel;
 class FileCalls;
-class Form2;
 class QPushButton;
 class RgbPanel;
 class RunTime;
@@ -48,5 +46,4 @@ private:
     Dialogs &dialogs_;
     Clipboard &clipboard_;
     FileCalls &files_;
-    QPointer<Form2> fader_;
 };

@@ -40,3 +40,8 @@ CharCodePanel::CharCodePanel(QWidget *parent) : QGroupBox(QStringLiteral("ASCII 
     Text5->setAccessibleName(QStringLiteral("Code of the character"));
     connect(Text1, &QLineEdit::textChanged, this, [this] { Text5->setText(CharCodeText(Text1->text())); });
 }
+
+QList<QWidget *> CharCodePanel::FocusOrder() const
+{
+    return {Text1, Text5};
+}

@@ -10,6 +10,9 @@ class CharCodePanel : public QGroupBox
 public:
     explicit CharCodePanel(QWidget *parent);
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
+
     QLineEdit *Text1;
     QLineEdit *Text5;
 };

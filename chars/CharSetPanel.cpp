@@ -184,3 +184,8 @@ void CharSetPanel::CopySelected(RowCopy what)
     ReportFailure(dialogs_, window(), RowCopyFailureMessage,
                   [&] { clipboard_.SetText(RowCopyText({row->text(0), row->text(1)}, what)); });
 }
+
+QList<QWidget *> CharSetPanel::FocusOrder() const
+{
+    return {ListView1, Text10, Text11};
+}

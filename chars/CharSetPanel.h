@@ -20,6 +20,9 @@ public:
     // The list names its characters after the main window's table.
     CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard);
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
+
     // Adds a row for every code from first to last, in steps of one.
     void FillCharList(double first, double last);
 

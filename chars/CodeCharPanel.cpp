@@ -28,3 +28,8 @@ void CodeCharPanel::Text2Change()
         Text2->setText(*clamped);
     Text6->setText(CodeCharText(Text2->text()));
 }
+
+QList<QWidget *> CodeCharPanel::FocusOrder() const
+{
+    return {Text2, Text6};
+}

@@ -10,6 +10,9 @@ class CodeCharPanel : public QGroupBox
 public:
     explicit CodeCharPanel(QWidget *parent);
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
+
     QLineEdit *Text2;
     QLineEdit *Text6;
 

@@ -56,3 +56,8 @@ void ErrorPanel::Command1Click()
         text = Text4->toPlainText();
     ReportFailure(dialogs_, window(), CopyFailureMessage, [&] { clipboard_.SetText(text); });
 }
+
+QList<QWidget *> ErrorPanel::FocusOrder() const
+{
+    return {Text3, Text4, Command1};
+}

@@ -16,6 +16,9 @@ class ErrorPanel : public QGroupBox
 public:
     ErrorPanel(QWidget *parent, Dialogs &dialogs, Clipboard &clipboard);
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
+
     QPlainTextEdit *Text4;
     QLabel *Label3;
     QLineEdit *Text3;

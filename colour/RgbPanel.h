@@ -3,17 +3,24 @@
 #include "base/Random.h"
 
 #include <QGroupBox>
+#include <QPointer>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class RunTime;
 class ColourButton;
+class Form2;
 
 // "RGB Function": three components mix the colour shown in the swatch.
 class RgbPanel : public QGroupBox
 {
 public:
-    explicit RgbPanel(QWidget *parent);
+    // "&Fader..." opens the window's one colour fader, owned by the window.
+    RgbPanel(QWidget *parent, RunTime &runTime);
+
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
 
     QLabel *Label1;
     QLabel *Label2;
@@ -26,5 +33,7 @@ public:
     QPushButton *Command3;
 
 private:
+    RunTime &runTime_;
     RandomGenerator random_;
+    QPointer<Form2> fader_;
 };

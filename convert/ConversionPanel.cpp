@@ -76,3 +76,8 @@ void ConversionPanel::Change(Notation source)
             Attempt([&] { box->setText(QString()); });
     }
 }
+
+QList<QWidget *> ConversionPanel::FocusOrder() const
+{
+    return {Text13, Text12, Text15, Text14};
+}

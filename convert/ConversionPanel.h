@@ -14,6 +14,9 @@ class ConversionPanel : public QGroupBox
 public:
     explicit ConversionPanel(QWidget *parent);
 
+    // The panel's controls in the order Tab visits them.
+    QList<QWidget *> FocusOrder() const;
+
     QLabel *Label7;
     LongTextBox *Text13;
     QLabel *Label8;
