@@ -17,6 +17,7 @@
 class LongTextBox : public QAbstractScrollArea
 {
     Q_OBJECT
+    Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
 
 public:
     explicit LongTextBox(QWidget *parent = nullptr);

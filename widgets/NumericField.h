@@ -13,6 +13,8 @@ enum class FocusOutVariant { Rewrite, ResetAndRewrite };
 // writes goes through setText, so the owner's textChanged handling runs as for any other change.
 class NumericField : public QObject
 {
+    Q_OBJECT
+
 public:
     NumericField(QLineEdit *field, KeyVariant keys, FocusInVariant focusIn, FocusOutVariant focusOut);
 

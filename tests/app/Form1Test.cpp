@@ -3,6 +3,7 @@
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
 #include "convert/LongTextBox.h"
+#include "tests/support/Layout.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -33,9 +34,6 @@ private slots:
     void focusReceivedByMouseSelectsAll();
 
 private:
-    // The text of a control whatever its kind: caption, text or title.
-    static QString TextOf(QWidget *control);
-
     ScriptedDialogs dialogs_;
     ScriptedClipboard clipboard_;
     RunTime runTime_;
@@ -60,23 +58,6 @@ void Form1Test::cleanup()
 {
     delete form_;
     form_ = nullptr;
-}
-
-QString Form1Test::TextOf(QWidget *control)
-{
-    if (auto *frame = qobject_cast<QGroupBox *>(control))
-        return frame->title();
-    if (auto *label = qobject_cast<QLabel *>(control))
-        return label->text();
-    if (auto *box = qobject_cast<QLineEdit *>(control))
-        return box->text();
-    if (auto *box = qobject_cast<QPlainTextEdit *>(control))
-        return box->toPlainText();
-    if (auto *box = qobject_cast<LongTextBox *>(control))
-        return box->text();
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        return button->text();
-    return QStringLiteral("(no text)");
 }
 
 void Form1Test::window()
@@ -113,7 +94,7 @@ void Form1Test::layout_data()
     row("Text3", 1080, 1320, 615, 285, "0", 5);
     row("Command1", 1800, 1320, 615, 285, "&Copy");
     row("Frame4", 120, 2040, 2415, 2175, "ASCII Character Set  0 - 255");
-    row("ListView1", 120, 240, 2175, 1455, "(no text)");
+    row("ListView1", 120, 240, 2175, 1455, "");
     row("Label5", 120, 1830, 615, 255, "From #:");
     row("Text10", 720, 1800, 375, 285, "0", 3);
     row("Label6", 1440, 1830, 495, 255, "To #:");
@@ -147,20 +128,9 @@ void Form1Test::layout()
     QFETCH(QRect, twips);
     QFETCH(QString, text);
     QFETCH(int, maxLength);
-    const QList<QWidget *> found = form_->findChildren<QWidget *>(name);
-    QCOMPARE(found.size(), 1);
-    QWidget *control = found.constFirst();
-    const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
-                       qRound(twips.height() / 15.0));
-    QCOMPARE(control->geometry(), pixels);
-    QCOMPARE(TextOf(control), text);
+    VerifyPlaced(form_, name, twips, text);
     if (maxLength)
-        QCOMPARE(qobject_cast<QLineEdit *>(control)->maxLength(), maxLength);
-    // Every caption fits its control.
-    if (auto *label = qobject_cast<QLabel *>(control); label && !label->wordWrap())
-        QVERIFY(label->sizeHint().width() <= label->width());
-    if (auto *button = qobject_cast<QAbstractButton *>(control))
-        QVERIFY(button->fontMetrics().horizontalAdvance(button->text().remove(u'&')) < button->width() - 4);
+        QCOMPARE(form_->findChild<QLineEdit *>(name)->maxLength(), maxLength);
 }
 
 void Form1Test::focusOrder()

@@ -6,6 +6,7 @@
 #include "colour/Form3.h"
 #include "colour/RgbPanel.h"
 #include "widgets/ColourButton.h"
+#include "tests/support/Layout.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -264,29 +265,10 @@ void ColourWindowsTest::faderLayout()
     QFETCH(QString, text);
     Form2 *fader = OpenFader();
     QVERIFY(fader);
-    const QList<QWidget *> found = fader->findChildren<QWidget *>(name);
-    QCOMPARE(found.size(), 1);
-    QWidget *control = found.constFirst();
-    QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
-                                        qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
-    if (auto *frame = qobject_cast<QGroupBox *>(control))
-        QCOMPARE(frame->title(), text);
-    if (auto *label = qobject_cast<QLabel *>(control)) {
-        QCOMPARE(label->text(), text);
-        QVERIFY(label->sizeHint().width() <= label->width());
-    }
-    if (auto *field = qobject_cast<QLineEdit *>(control)) {
-        QCOMPARE(field->text(), text);
+    VerifyPlaced(fader, name, twips, text);
+    if (auto *field = fader->findChild<QLineEdit *>(name)) {
         QCOMPARE(field->maxLength(), 5);
         QCOMPARE(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-    }
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        QCOMPARE(button->text(), text);
-        // The caption fits: a check box's with its indicator.
-        if (qobject_cast<QCheckBox *>(button))
-            QVERIFY(button->sizeHint().width() <= button->width());
-        else
-            QVERIFY(button->fontMetrics().horizontalAdvance(text) < button->width() - 4);
     }
 }
 

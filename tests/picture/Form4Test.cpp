@@ -5,6 +5,7 @@
 #include "widgets/ColourButton.h"
 #include "picture/Form4.h"
 #include "picture/PictureArea.h"
+#include "tests/support/Layout.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -195,17 +196,7 @@ void Form4Test::layout()
     QFETCH(QString, text);
     Form4 *form = Open("", "");
     QVERIFY(form);
-    auto *control = form->findChild<QWidget *>(name);
-    QVERIFY(control);
-    const QRect pixels(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0), qRound(twips.width() / 15.0),
-                       qRound(twips.height() / 15.0));
-    QCOMPARE(control->geometry(), pixels);
-    if (auto *button = qobject_cast<QPushButton *>(control)) {
-        QCOMPARE(button->text(), text);
-        QVERIFY(button->fontMetrics().horizontalAdvance(text) < button->width() - 4);
-    }
-    if (auto *frame = qobject_cast<QGroupBox *>(control))
-        QCOMPARE(frame->title(), text);
+    VerifyPlaced(form, name, twips, text);
 }
 
 // The wells and the frame's Swap button stand inside the frame's border, and each well shows all
