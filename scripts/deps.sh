@@ -8,7 +8,7 @@ ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a
 # real X server and the tools that drive it, the package tools and validators.
 ZELMORA_TEST_PACKAGES=("${ZELMORA_PACKAGE_PACKAGES[@]}" clang libclang-rt-14-dev qt6-base-private-dev
-    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream)
+    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream lintian)
 
 # ensure_packages <package>...: installs the missing ones (as root, or through sudo); otherwise
 # prints the exact command to run and fails.
