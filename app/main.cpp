@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "app/Platform.h"
 #include "textfile/FileCalls.h"
 #include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
@@ -9,6 +10,9 @@
 
 int main(int argc, char *argv[])
 {
+    // Decided before the application object exists, which picks the platform.
+    if (const QByteArray platform = ChosenPlatform([](const char *name) { return qgetenv(name); }); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     SetUpApplication(app);
     RunTime runTime;
