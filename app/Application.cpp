@@ -3,9 +3,30 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+// Loads the translation of `name` for the user's language from `folder` into the application.
+void Translate(QApplication &app, const QString &name, const QString &folder)
+{
+    auto *translator = new QTranslator(&app);
+    if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
+        QApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
+} // namespace
 
 void SetUpApplication(QApplication &app)
 {
+    // The program's texts and the standard dialogs' texts in the user's language, where translated;
+    // untranslated, every text stays as written.
+    Translate(app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    Translate(app, QStringLiteral("zelmora"), QStringLiteral(":/i18n"));
     QApplication::setApplicationName(QStringLiteral("Zelmora"));
     QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));

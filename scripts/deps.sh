@@ -1,8 +1,10 @@
 # Debian 12 packages the commands need, and the one way they are installed.
 # Sourced by run.sh and test.sh.
 
-# What building and running the program needs.
-ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
+# What building and running the program needs: the compiler and Qt, Qt's translation tools, the font
+# the windows are laid out with, and Qt's own translations of its standard dialogs.
+ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
+    qt6-translations-l10n)
 # What cpack needs on top to make the Debian package (dpkg-shlibdeps, and file to find the binaries).
 ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a
