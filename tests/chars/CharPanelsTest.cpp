@@ -2,7 +2,7 @@
 #include "app/Form1.h"
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
-#include "chars/CharSetPanel.h"
+#include "chars/CharNames.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -139,10 +139,12 @@ bool CharPanelsTest::ClickOpensMenu(Qt::MouseButton button, QPoint at)
 
 void CharPanelsTest::load()
 {
+    CharNameTable names;
+    names.WriteNames();
     QCOMPARE(list_->topLevelItemCount(), 256);
     for (int code = 0; code < 256; ++code) {
         QCOMPARE(list_->topLevelItem(code)->text(0), QString::number(code));
-        QCOMPARE(list_->topLevelItem(code)->text(1), form_->CharNames[code]);
+        QCOMPARE(list_->topLevelItem(code)->text(1), names.Filled(code));
     }
     QCOMPARE(list_->topLevelItem(0)->text(1), QStringLiteral("(null)"));
     QCOMPARE(list_->topLevelItem(13)->text(1), QStringLiteral("(cr/enter)"));
@@ -309,7 +311,12 @@ void CharPanelsTest::menuOpensFromKeyboardAtRow()
             QTest::keyClick(list_, Qt::Key_Down);
         QCOMPARE(list_->selectedItems(), QList<QTreeWidgetItem *>{list_->topLevelItem(selected)});
     }
-    QVERIFY(!Find<CharSetPanel>("Frame4")->ListClicked);
+    // The list has not been clicked: a request of the mouse opens nothing.
+    const auto mouseRequest = [&] {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, RowPoint(0), list_->viewport()->mapToGlobal(RowPoint(0)));
+        QApplication::sendEvent(list_->viewport(), &request);
+    };
+    QVERIFY(!MenuOpenedAt(mouseRequest));
     const std::optional<QPoint> at = MenuOpenedAt([&] {
         if (menuKey) {
             // What the window system sends for the Menu key, to the focused control.
