@@ -6,6 +6,7 @@
 #include "base/FailureNumber.h"
 #include "textfile/RewriteFile.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 
@@ -13,7 +14,9 @@ QString UnexpectedErrorText(int number)
 {
     QString description;
     Attempt([&] { description = ErrorText(number); });
-    return QStringLiteral("Unexpected Error (Error #%1): %2").arg(number).arg(description);
+    return QCoreApplication::translate("ReplaceInFile", "Unexpected Error (Error #%1): %2")
+        .arg(number)
+        .arg(description);
 }
 
 void ReplaceInFile(Dialogs &dialogs, QWidget *parent, const QString &sFile, const QString &sOutFile,
