@@ -60,12 +60,19 @@ Form1 &Window()
     return *form;
 }
 
+// The conversion box of the main window that shows `notation`, found by its name.
+LongTextBox *Box(Form1 &form, Notation notation)
+{
+    const PerBox<const char *> names{.Hex = "Text13", .Dec = "Text12", .Char = "Text14", .Bin = "Text15"};
+    return form.findChild<LongTextBox *>(QLatin1String(names.Of(notation)));
+}
+
 // Select all and paste, as the user does; the time runs from the paste to the three other boxes
 // rebuilt and, with `repaint`, the window painted again.
 void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
 {
     Form1 &form = Window();
-    LongTextBox *source = form.Frame6->Box(notation);
+    LongTextBox *source = Box(form, notation);
     const QString text = Tokens(notation, static_cast<int>(state.range(0)));
     QApplication::clipboard()->setText(text);
     for (auto _ : state) {
@@ -78,7 +85,7 @@ void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
         if (repaint)
             form.repaint();
     }
-    if (source->text() != text || form.Frame6->Text14->text().isEmpty())
+    if (source->text() != text || Box(form, Notation::Char)->text().isEmpty())
         state.SkipWithError("the paste did not reach the panel");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
