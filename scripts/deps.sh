@@ -6,9 +6,9 @@ ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev fonts-liberation2)
 # What cpack needs on top to make the Debian package (dpkg-shlibdeps, and file to find the binaries).
 ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a
-# real X server and the tools that drive it, the package tools and validators.
+# real X server and the tools that drive it, the package tools and validators, setfacl.
 ZELMORA_TEST_PACKAGES=("${ZELMORA_PACKAGE_PACKAGES[@]}" clang libclang-rt-14-dev qt6-base-private-dev
-    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream)
+    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream acl)
 
 # ensure_packages <package>...: installs the missing ones (as root, or through sudo); otherwise
 # prints the exact command to run and fails.
