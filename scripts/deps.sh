@@ -8,9 +8,9 @@ ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10
 # What cpack needs on top to make the Debian package (dpkg-shlibdeps, and file to find the binaries).
 ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a
-# real X server and the tools that drive it, the package tools and validators.
+# real X server and the tools that drive it, the package tools and validators, setfacl, the locales.
 ZELMORA_TEST_PACKAGES=("${ZELMORA_PACKAGE_PACKAGES[@]}" clang libclang-rt-14-dev qt6-base-private-dev
-    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream lintian locales libc-l10n)
+    xvfb xauth xdotool xclip imagemagick libx11-dev desktop-file-utils appstream lintian locales libc-l10n acl)
 # The locales the tests run under besides C: the C library's texts and the program in German.
 ZELMORA_TEST_LOCALES=(de_DE.UTF-8)
 
