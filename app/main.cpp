@@ -13,6 +13,8 @@ int main(int argc, char *argv[])
     // Decided before the application object exists, which picks the platform.
     if (const QByteArray platform = ChosenPlatform([](const char *name) { return qgetenv(name); }); !platform.isEmpty())
         qputenv("QT_QPA_PLATFORM", platform);
+    // A file-size limit makes a rewrite fail with its message instead of killing the program.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     SetUpApplication(app);
     RunTime runTime;
