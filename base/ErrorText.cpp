@@ -15,3 +15,12 @@ QString ErrorText(int number)
         throw Failure(EINVAL);
     return QString::fromStdString(std::generic_category().message(number));
 }
+
+QString FailureDescription(const Failure &failure)
+{
+    if (!failure.Description().isEmpty())
+        return failure.Description();
+    QString text;
+    Attempt([&] { text = ErrorText(failure.Number()); });
+    return text;
+}

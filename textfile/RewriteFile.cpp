@@ -1,10 +1,12 @@
 #include "textfile/RewriteFile.h"
 
+#include "base/ErrorText.h"
 #include "base/Failure.h"
 #include "textfile/FileCalls.h"
 #include "textfile/StreamReplacer.h"
 #include "textfile/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -236,6 +238,17 @@ void KeepAttributes(int original, int temp, FileCalls &calls)
     }
 }
 
+// Runs a step; its failure is told as `reason`, which names the library's text of the number as %1.
+template <typename Step>
+void Described(const QString &reason, Step &&step)
+{
+    try {
+        step();
+    } catch (const Failure &failure) {
+        throw Failure(failure.Number(), reason.arg(FailureDescription(failure)));
+    }
+}
+
 // Gives the temporary file everything of the original but its content: owner and group, extended
 // attributes, mode. What cannot be given fails the rewrite with the system's reason (EPERM for an
 // owner or group the process may not give), before the original is touched.
@@ -250,12 +263,22 @@ void KeepRights(const Destination &destination, int original, int temp, FileCall
         const auto [owner, group] = *destination.owner;
         const struct stat status = calls.FileStatus(temp);
         if (status.st_uid != owner || status.st_gid != group)
-            calls.ChangeOwner(temp, owner, group);
+            Described(QCoreApplication::translate("RewriteFile", "The file's owner and group cannot be kept (%1)."),
+                      [&] { calls.ChangeOwner(temp, owner, group); });
     }
     if (original != -1)
-        KeepAttributes(original, temp, calls);
+        Described(QCoreApplication::translate(
+                      "RewriteFile", "The file's access control list or extended attributes cannot be kept (%1)."),
+                  [&] { KeepAttributes(original, temp, calls); });
     if ((calls.FileStatus(temp).st_mode & 07777) != destination.mode)
         calls.ChangeMode(temp, destination.mode);
+}
+
+Failure ChangedMeanwhileFailure()
+{
+    return Failure(ChangedMeanwhile,
+                   QCoreApplication::translate("RewriteFile", "Another program changed the file while it was being "
+                                                              "rewritten; it is left as that program left it."));
 }
 
 bool SameTime(const struct timespec &a, const struct timespec &b)
@@ -272,13 +295,13 @@ void RequireUnchanged(int input, const QByteArray &path, const struct stat &read
         calls.Lock(input);
     } catch (const Failure &failure) {
         if (failure.Number() == EWOULDBLOCK)
-            throw Failure(ChangedMeanwhile);
+            throw ChangedMeanwhileFailure();
         // A file system without locks: the check alone.
     }
     const struct stat now = calls.Status(path);
     if (now.st_dev != read.st_dev || now.st_ino != read.st_ino || now.st_size != read.st_size
         || !SameTime(now.st_mtim, read.st_mtim) || !SameTime(now.st_ctim, read.st_ctim))
-        throw Failure(ChangedMeanwhile);
+        throw ChangedMeanwhileFailure();
 }
 
 } // namespace
@@ -328,4 +351,10 @@ void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &s
     if (held.replaced != -1)
         Attempt([&] { held.Close(held.replaced); });
     Attempt([&] { calls.SyncFolder(destination.folder); });
+}
+
+QString UnexpectedErrorText(const Failure &failure)
+{
+    return QCoreApplication::translate("RewriteFile", "Unexpected Error (Error #%1): %2")
+        .arg(QString::number(failure.Number()), FailureDescription(failure));
 }

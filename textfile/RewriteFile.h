@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+class Failure;
 class FileCalls;
 
 // Bytes read from the file at a time; memory use does not grow with the file.
@@ -23,7 +24,11 @@ inline constexpr std::size_t RewriteBufferSize = 1 << 20;
 // replaced by code units in the file's byte order; any other file byte by byte, sFind and sReplace
 // in the code page.
 //
-// Throws Failure with the errno number of the step that failed; the destination is then untouched
-// and no temporary file is left.
+// Throws Failure with the errno number of the step that failed, described where the number's text
+// would not say why (another writer changed the file, its rights cannot be kept); the destination
+// is then untouched and no temporary file is left.
 void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &sFind, const QString &sReplace,
                  FileCalls &calls, std::size_t bufferSize = RewriteBufferSize);
+
+// The message of a failed rewrite: "Unexpected Error (Error #2): No such file or directory".
+QString UnexpectedErrorText(const Failure &failure);

@@ -789,13 +789,19 @@ void RewriteFileTest::changesByOthersAreNeverLost()
     });
 
     int number = 0;
+    QString message;
     try {
         RewriteFile(file, QString(), QString(), QString(), calls, 16);
     } catch (const Failure &failure) {
         number = failure.Number();
+        message = UnexpectedErrorText(failure);
     }
 
     QCOMPARE(number, result);
+    // The refusal says why, which the number's own text ("Device or resource busy") does not.
+    if (result == EBUSY)
+        QCOMPARE(message, QStringLiteral("Unexpected Error (Error #16): Another program changed the file while it was "
+                                         "being rewritten; it is left as that program left it."));
     QVERIFY2(ReadBytes(file) == expected, ReadBytes(file).left(200).constData());
     if (meddling == QLatin1String("rewrite"))
         QCOMPARE(otherRewrite, result == 0 ? EBUSY : 0);
