@@ -29,7 +29,7 @@ QCheckBox *NewAutoFade(QWidget *parent, const char *name)
 } // namespace
 
 Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
-    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
+    : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form2"));
@@ -134,16 +134,6 @@ void Form2::closeEvent(QCloseEvent *event)
         ShowMainWindow();
     }
     event->accept();
-}
-
-void Form2::keyPressEvent(QKeyEvent *event)
-{
-    // Escape is bound to no button.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void Form2::CloseGradientWindow()

@@ -2,8 +2,8 @@
 
 #include "base/Random.h"
 #include "colour/ColourGroup.h"
+#include "widgets/ToolDialog.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class Form3;
@@ -14,7 +14,7 @@ class RunTime;
 // "Color Fader": two colours entered like the main window's RGB panel, blended top to bottom in a
 // gradient window beside it. Modeless and owned by the main window; its first colour is a copy of
 // the RGB panel's texts, its second white.
-class Form2 : public QDialog
+class Form2 : public ToolDialog
 {
     Q_OBJECT
 
@@ -26,7 +26,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void Load(const RgbPanel &mainColour);

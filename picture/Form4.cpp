@@ -44,7 +44,7 @@ void WaitForNextFrame(QElapsedTimer &sinceLastFrame, qreal refreshRate)
 } // namespace
 
 Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
-    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
+    : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
       runTime_(runTime)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/ToolDialog.h"
+
 #include <QSizeF>
 
 class ColourButton;
@@ -11,7 +12,7 @@ class RunTime;
 
 // "Picture Functions": two pictures chosen when the window loads, worked on with the pixel effects
 // (fade, combine, gradients, sunbursts), and two colour wells that pick colours from them. Modal.
-class Form4 : public QDialog
+class Form4 : public ToolDialog
 {
     Q_OBJECT
 

@@ -40,7 +40,7 @@ QPushButton *NewCommand(QWidget *parent, const char *name, QRect geometry, const
 
 
 Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
-    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
+    : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
       calls_(calls)
 {
@@ -107,7 +107,7 @@ void Form5::TellPathTooLong()
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != pathBox)
-        return QDialog::eventFilter(watched, event);
+        return ToolDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {

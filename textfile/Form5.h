@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/ToolDialog.h"
 
 class Dialogs;
 class FileCalls;
 class QLineEdit;
 
 // The Text File Tools window: names a text file and rewrites its line breaks in one of three ways.
-class Form5 : public QDialog
+class Form5 : public ToolDialog
 {
     Q_OBJECT
 

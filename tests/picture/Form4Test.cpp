@@ -171,6 +171,11 @@ void Form4Test::window()
     const QImage shown = Find<PictureArea>("Picture1")->grab().toImage();
     QCOMPARE(shown.pixel(2, 2), QColor(255, 0, 0).rgb());
     QCOMPARE(shown.pixel(2 + 30, 2 + 30), QColor(0xC0, 0xC0, 0xC0).rgb());
+    // No button is bound to Escape: a stray one keeps the window and its pictures.
+    QTest::keyClick(Find<ColourButton>("Picture3"), Qt::Key_Escape);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QCOMPARE(Find<PictureArea>("Picture1")->grab().toImage().pixel(2, 2), QColor(255, 0, 0).rgb());
 }
 
 void Form4Test::layout_data()

@@ -102,6 +102,12 @@ void Form5Test::window()
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
     QCOMPARE(pathBox_->text(), QString());
     QCOMPARE(pathBox_->maxLength(), 256);
+    // No button is bound to Escape: a stray one keeps the window and the typed path.
+    QTest::keyClicks(pathBox_, QStringLiteral("notes.txt"));
+    QTest::keyClick(pathBox_, Qt::Key_Escape);
+    QTest::keyClick(form_, Qt::Key_Escape);
+    QVERIFY(form_->isVisible());
+    QCOMPARE(pathBox_->text(), QStringLiteral("notes.txt"));
 }
 
 void Form5Test::layout_data()
