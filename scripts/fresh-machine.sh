@@ -380,7 +380,7 @@ step_test() {
     status=$?
     if [ "$status" -eq 0 ]; then
         passed=1
-        detail=$(grep -E 'tests passed, [0-9]+ tests failed' "$log" | paste -sd ';' -)
+        detail=$(grep -E 'tests passed, [0-9]+ tests failed' "$log" | paste -sd ';' - | sed 's/;/; /g')
     elif [ "$status" -eq 124 ]; then
         detail="not finished within $((TEST_BOUND / 60)) minutes"
     else
