@@ -284,8 +284,6 @@ finish_root() {
     [ -f "$root/tmp/zelmora-apt.log" ] && cp "$root/tmp/zelmora-apt.log" "$LOGS/$step-apt.log"
     if [ "$passed" -eq 1 ] && [ "$KEEP" -eq 0 ]; then
         rm -rf --one-file-system "$root"
-    else
-        echo "fresh-machine: $step: the system stays in $root"
     fi
 }
 
@@ -304,9 +302,11 @@ chroot_command() {
         TERM=dumb LANG=C.UTF-8 PATH="$PATH_IN_CHROOT" "${vars[@]}" "$@")
 }
 
+# report <step> <PASS|FAIL> <start time> <detail> <log> <root>
 report() {
-    local step=$1 verdict=$2 start=$3 detail=$4 log=$5
+    local step=$1 verdict=$2 start=$3 detail=$4 log=$5 root=$6
     echo "fresh-machine: $step: $verdict in $(elapsed "$start")${detail:+ ($detail)}; the log is $log"
+    [ -d "$root" ] && echo "fresh-machine: $step: the system stays in $root"
     if [ "$verdict" = FAIL ]; then
         echo "----- last lines of $log" >&2
         tail -n 40 "$log" >&2
@@ -365,7 +365,7 @@ step_run() {
     fi
     finish_root "$root" run "$passed"
     stop_xvfb
-    report run "$([ "$passed" -eq 1 ] && echo PASS || echo FAIL)" "$start" "$detail" "$log"
+    report run "$([ "$passed" -eq 1 ] && echo PASS || echo FAIL)" "$start" "$detail" "$log" "$root"
     [ "$passed" -eq 1 ]
 }
 
@@ -387,7 +387,7 @@ step_test() {
         detail="test.sh exited with status $status"
     fi
     finish_root "$root" test "$passed"
-    report test "$([ "$passed" -eq 1 ] && echo PASS || echo FAIL)" "$start" "$detail" "$log"
+    report test "$([ "$passed" -eq 1 ] && echo PASS || echo FAIL)" "$start" "$detail" "$log" "$root"
     [ "$passed" -eq 1 ]
 }
 
