@@ -110,21 +110,19 @@ detach_all() {
 }
 
 # stop_processes_in <root>: ends every process whose root folder is that chroot (package scripts,
-# builds, the program), so that its mounts can go.
+# builds, the program), so that its mounts can go. Looks again each time, since apt starts dpkg in a
+# session of its own and a dying script may still start a command: 5 s of TERM, then KILL.
 stop_processes_in() {
-    local root=$1 signal proc pids
-    for signal in TERM KILL; do
-        pids=()
-        for proc in /proc/[0-9]*; do
-            [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && pids+=("${proc#/proc/}")
-        done
+    local root=$1 round signal=TERM pids
+    for round in $(seq 200); do
+        mapfile -t pids < <(find /proc -mindepth 2 -maxdepth 2 -name root -lname "$root" 2>/dev/null |
+            cut -d/ -f3)
         [ ${#pids[@]} -eq 0 ] && return 0
+        [ "$round" -gt 50 ] && signal=KILL
         kill -s "$signal" "${pids[@]}" 2>/dev/null
-        for _ in $(seq 100); do
-            kill -0 "${pids[@]}" 2>/dev/null || return 0
-            sleep 0.1
-        done
+        sleep 0.1
     done
+    echo "fresh-machine: still running in $root: ${pids[*]}" >&2
 }
 
 stop_xvfb() {
@@ -145,8 +143,8 @@ cleanup() {
     rm -f "$WORK/base.tar"
 }
 trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+trap 'echo "fresh-machine: interrupted; stopping and unmounting" >&2; exit 130' INT
+trap 'echo "fresh-machine: stopped; stopping and unmounting" >&2; exit 143' TERM
 
 elapsed() {
     local s=$(($(date +%s) - $1))
