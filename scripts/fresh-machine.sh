@@ -79,6 +79,7 @@ ARCH=$(dpkg --print-architecture)
 
 MOUNTS=()    # mount points, in the order they were mounted
 ROOTS=()     # chroots whose processes are stopped on exit
+JOBS=()      # background jobs of this script, as process ids (or -group ids) to stop on exit
 XVFB_PID=
 
 # attach <mount point> <mount arguments>...: mounts and remembers it for detach_all.
@@ -135,6 +136,7 @@ stop_xvfb() {
 
 cleanup() {
     local root
+    [ ${#JOBS[@]} -gt 0 ] && kill -TERM -- "${JOBS[@]}" 2>/dev/null
     for root in "${ROOTS[@]}"; do
         stop_processes_in "$root"
     done
@@ -215,7 +217,7 @@ MIRROR=$(awk -v suite="$SUITE" '$2 == suite { print $1; exit }' <<<"$SOURCES")
 
 # make_base: a bootstrapped minbase system as a tarball in BASE_TAR (the cached one if there is).
 make_base() {
-    local start
+    local start status
     start=$(date +%s)
     if [ -n "$CACHE" ] && [ -s "$CACHE/$SUITE-minbase-$ARCH.tar" ]; then
         BASE_TAR=$CACHE/$SUITE-minbase-$ARCH.tar
@@ -225,7 +227,14 @@ make_base() {
     ensure_host_packages debootstrap
     echo "fresh-machine: bootstrapping Debian $SUITE (minbase) from $MIRROR"
     rm -rf --one-file-system "$WORK/base"
-    if ! debootstrap --variant=minbase "$SUITE" "$WORK/base" "$MIRROR" >"$LOGS/debootstrap.log" 2>&1; then
+    # Every long command runs in the background, so that an interruption stops it at once.
+    setsid debootstrap --variant=minbase "$SUITE" "$WORK/base" "$MIRROR" >"$LOGS/debootstrap.log" 2>&1 &
+    JOBS=("-$!")
+    ROOTS+=("$WORK/base")
+    wait "$!"
+    status=$?
+    JOBS=()
+    if [ "$status" -ne 0 ]; then
         tail -n 20 "$LOGS/debootstrap.log" >&2
         echo "fresh-machine: base: FAIL (debootstrap); the log is $LOGS/debootstrap.log" >&2
         return 1
@@ -343,6 +352,7 @@ step_run() {
     DISPLAY=":$DISPLAY_NUMBER" timeout "$RUN_BOUND" xdotool search --sync --onlyvisible --name "$TITLE" \
         >"$LOGS/run-window.txt" 2>>"$log" &
     xdo=$!
+    JOBS=("-$app" "$xdo")
     wait -n -p finished "$app" "$xdo"
     status=$?
     if [ "$finished" = "$xdo" ]; then
@@ -361,6 +371,7 @@ step_run() {
         kill "$xdo" 2>/dev/null
         wait "$xdo" 2>/dev/null
     fi
+    JOBS=()
     finish_root "$root" run "$passed"
     stop_xvfb
     report run "$([ "$passed" -eq 1 ] && echo PASS || echo FAIL)" "$start" "$detail" "$log" "$root"
@@ -374,8 +385,11 @@ step_test() {
     echo "fresh-machine: test: started, the log is $log"
     prepare_root "$root"
     chroot_command "$root" -- bash -c 'cd /root/zelmora && exec ./test.sh'
-    timeout --kill-after=60 "$TEST_BOUND" "${CHROOT_COMMAND[@]}" </dev/null >"$log" 2>&1
+    timeout --kill-after=60 "$TEST_BOUND" "${CHROOT_COMMAND[@]}" </dev/null >"$log" 2>&1 &
+    JOBS=("$!")
+    wait "$!"
     status=$?
+    JOBS=()
     if [ "$status" -eq 0 ]; then
         passed=1
         detail=$(grep -E 'tests passed, [0-9]+ tests failed' "$log" | paste -sd ';' - | sed 's/;/; /g')
