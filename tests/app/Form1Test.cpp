@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 class Form1Test : public QObject
@@ -32,6 +33,7 @@ private slots:
     void numericFields_data();
     void numericFields();
     void focusReceivedByMouseSelectsAll();
+    void closeBeforeTheLoopEndsTheRun();
 
 private:
     ScriptedDialogs dialogs_;
@@ -227,6 +229,31 @@ void Form1Test::focusReceivedByMouseSelectsAll()
     QCOMPARE(box->selectedText(), QStringLiteral("255"));
     QTest::keyClick(box, '7');
     QCOMPARE(box->text(), QStringLiteral("7"));
+}
+
+// A close handled before the event loop runs (as events processed while the window still loads
+// would handle it) ends the run all the same: every window is hidden and the loop does not start.
+void Form1Test::closeBeforeTheLoopEndsTheRun()
+{
+    RunTime runTime;
+    Form1 main(runTime, dialogs_, clipboard_, files_);
+    main.show();
+    main.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    auto *fader = main.findChild<QWidget *>(QStringLiteral("Form2"));
+    QVERIFY(fader && fader->isVisible());
+
+    main.close();
+    QVERIFY(main.isHidden());
+    QVERIFY(fader->isHidden());
+
+    // Only this guard would end a loop that started.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(runTime.Run(), 0);
+    QVERIFY(guard.isActive());
+    QVERIFY(main.isHidden());
 }
 
 QTEST_MAIN(Form1Test)
