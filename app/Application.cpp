@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "app/FrameStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
@@ -36,9 +38,7 @@ void SetUpApplication(QApplication &app)
     QApplication::setFont(font);
     // Controls stand at fixed places close below their frame's top, so a frame's border runs through
     // the middle of its title rather than below it.
-    app.setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+    QApplication::setStyle(new FrameStyle);
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/zelmora-%1.png").arg(size), QSize(size, size));
