@@ -5,8 +5,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
 namespace {
@@ -19,6 +22,21 @@ void Translate(QApplication &app, const QString &name, const QString &folder)
         QApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+// The window icon in each of its sizes, from the raw pixels the build made of the PNG files.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/icons/zelmora-%1.argb").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace
@@ -39,8 +57,5 @@ void SetUpApplication(QApplication &app)
     // Controls stand at fixed places close below their frame's top, so a frame's border runs through
     // the middle of its title rather than below it.
     QApplication::setStyle(new FrameStyle);
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/zelmora-%1.png").arg(size), QSize(size, size));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(WindowIcon());
 }

@@ -9,6 +9,7 @@
 
 #include <QtTest>
 #include <QAbstractButton>
+#include <QColorSpace>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,9 +71,19 @@ void Form1Test::window()
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!qApp->windowIcon().availableSizes().isEmpty());
-    QVERIFY(qApp->windowIcon().availableSizes().contains(QSize(16, 16)));
-    QVERIFY(qApp->windowIcon().availableSizes().contains(QSize(32, 32)));
+    // The window icon shows the icon files' pictures in each of their sizes, as pixmaps made of them.
+    const QIcon icon = qApp->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    for (int size : {16, 32, 48}) {
+        const QImage file(QStringLiteral(ZELMORA_ICONS "/zelmora-%1.png").arg(size));
+        QVERIFY(!file.isNull());
+        QImage drawn = icon.pixmap(size, size).toImage();
+        QImage expected = QPixmap::fromImage(file).toImage();
+        // Pixels only: the file also names its colour space, which nothing applies to a window icon.
+        drawn.setColorSpace(QColorSpace());
+        expected.setColorSpace(QColorSpace());
+        QCOMPARE(drawn, expected);
+    }
 }
 
 void Form1Test::layout_data()
