@@ -15,8 +15,8 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 
-// The frames' style draws every window exactly as the style sheet the program used before drew it:
-// the same pixels and the same room for the controls inside each frame.
+// The frames' style and the result boxes' palette draw every window exactly as the style sheets the
+// program used before drew it: the same pixels and the same room for the controls inside each frame.
 class FrameStyleTest : public QObject
 {
     Q_OBJECT
@@ -48,7 +48,7 @@ void FrameStyleTest::initTestCase()
 FrameStyleTest::Look FrameStyleTest::Windows()
 {
     Form1 main(runTime_, dialogs_, clipboard_, files_);
-    Form2 fader(&main, *main.Frame5, runTime_);
+    Form2 fader(&main, *main.findChild<RgbPanel *>(QStringLiteral("Frame5")), runTime_);
     Form4 pictures(dialogs_, runTime_, &main);
     Form5 textFiles(dialogs_, &main, files_);
     Look look;
@@ -70,7 +70,8 @@ void FrameStyleTest::windowsLookAsWithTheStyleSheet()
     QApplication::setStyle(QStyleFactory::create(platformStyle));
     qApp->setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
+                       "QLineEdit[readOnly=\"true\"][frame=\"false\"] { background: #C0C0C0; border: none; }"));
     const Look reference = Windows();
 
     QCOMPARE(drawn.frameContents, reference.frameContents);
