@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -40,6 +41,7 @@ private slots:
     void copyFailureReportedAndGoesOn();
     void errorCopy_data();
     void errorCopy();
+    void dragInScrolledDescription();
 
 private:
     template <typename Control>
@@ -53,6 +55,8 @@ private:
     static void Type(QWidget *box, const QString &text);
     // The centre of a row's Character cell, in the list's viewport.
     QPoint RowPoint(int row) const;
+    // The point of a box's viewport where the caret stands before the character at a position.
+    static QPoint TextPoint(const QPlainTextEdit *box, int position);
     // Does what the act does; gives the copy menu's global top left if it opened.
     std::optional<QPoint> MenuOpenedAt(const std::function<void()> &act);
     // Clicks on the list with a button and tells whether the copy menu opened.
@@ -101,6 +105,13 @@ void CharPanelsTest::Type(QWidget *box, const QString &text)
 QPoint CharPanelsTest::RowPoint(int row) const
 {
     return list_->visualRect(list_->model()->index(row, 1)).center();
+}
+
+QPoint CharPanelsTest::TextPoint(const QPlainTextEdit *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    return box->cursorRect(cursor).center();
 }
 
 std::optional<QPoint> CharPanelsTest::MenuOpenedAt(const std::function<void()> &act)
@@ -410,38 +421,72 @@ void CharPanelsTest::copyFailureReportedAndGoesOn()
 void CharPanelsTest::errorCopy_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<int>("selectFrom"); // -1: reach Text4 with Tab instead, which selects it all
-    QTest::addColumn<int>("selectLength");
+    // Each pair of positions is one press-and-drag over the description, from where the focus is
+    // elsewhere, followed by Copy; none: reach the description with Tab instead, which selects it all.
+    QTest::addColumn<QList<int>>("drags");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("nothing selected copies all") << "2" << 0 << 0 << "No such file or directory";
-    QTest::newRow("part selected") << "2" << 3 << 4 << "such";
-    QTest::newRow("Tab selects all") << "2" << -1 << 0 << "No such file or directory";
-    QTest::newRow("no description") << "0" << 0 << 0 << "(No Description)";
+    QTest::newRow("click copies all") << "2" << QList<int>{3, 3} << "No such file or directory";
+    QTest::newRow("drag copies the part") << "2" << QList<int>{3, 7} << "such";
+    QTest::newRow("drag backwards") << "2" << QList<int>{12, 8} << "file";
+    QTest::newRow("drag from inside the last part") << "2" << QList<int>{3, 7, 5, 12} << "ch file";
+    QTest::newRow("Tab selects all") << "2" << QList<int>{} << "No such file or directory";
+    QTest::newRow("no description") << "0" << QList<int>{0, 0} << "(No Description)";
 }
 
 void CharPanelsTest::errorCopy()
 {
     QFETCH(QString, number);
-    QFETCH(int, selectFrom);
-    QFETCH(int, selectLength);
+    QFETCH(QList<int>, drags);
     QFETCH(QString, copied);
     auto *code = Find<QLineEdit>("Text3");
     auto *description = Find<QPlainTextEdit>("Text4");
+    auto *copy = Find<QPushButton>("Command1");
     code->setText(number);
-    if (selectFrom < 0) {
-        code->setFocus();
+    code->setFocus();
+    if (drags.isEmpty()) {
         QTest::keyClick(code, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), description);
-    } else {
-        QTextCursor cursor = description->textCursor();
-        cursor.setPosition(selectFrom);
-        cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
-        description->setTextCursor(cursor);
+        QTest::mouseClick(copy, Qt::LeftButton);
     }
-    // The click moves the focus to the button; the selection stays.
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    for (qsizetype i = 0; i + 1 < drags.size(); i += 2) {
+        QTest::mousePress(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i]));
+        QCOMPARE(QApplication::focusWidget(), description);
+        // The press only places the caret: from inside a selection, the drag would carry that away.
+        const bool selected = description->textCursor().hasSelection();
+        if (selected)
+            QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i]));
+        QVERIFY(!selected);
+        QTest::mouseMove(description->viewport(), TextPoint(description, drags[i + 1]));
+        QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i + 1]));
+        // The click moves the focus to the button; the selection stays.
+        QTest::mouseClick(copy, Qt::LeftButton);
+    }
     QCOMPARE(clipboard_.text, copied);
     QVERIFY(dialogs_.asked.isEmpty());
+}
+
+void CharPanelsTest::dragInScrolledDescription()
+{
+    // A description taller than the box, as a translated one may be, with the caret moved to its
+    // end, then scrolled back to its start while the focus is on Copy.
+    auto *description = Find<QPlainTextEdit>("Text4");
+    Find<QLineEdit>("Text3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), description);
+    description->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight"));
+    QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(description, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("Command1"));
+    QVERIFY(description->verticalScrollBar()->value() > 0);
+    description->verticalScrollBar()->setValue(0);
+
+    // Over "two", on the second line: the press lands where the user sees it.
+    const QPoint from = TextPoint(description, 4);
+    const QPoint to = TextPoint(description, 7);
+    QTest::mousePress(description->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(description->viewport(), to);
+    QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(description->textCursor().selectedText(), QStringLiteral("two"));
 }
 
 QTEST_MAIN(CharPanelsTest)
