@@ -35,10 +35,11 @@ void SetUpApplication(QApplication &app)
     font.setPixelSize(11);
     QApplication::setFont(font);
     // Controls stand at fixed places close below their frame's top, so a frame's border runs through
-    // the middle of its title rather than below it.
+    // the middle of its title rather than below it. The title starts near the left corner: the list
+    // frame's caption with two three-digit numbers fills nearly all of its width.
     app.setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"));
     QIcon icon;
     for (int size : {16, 32, 48})
         icon.addFile(QStringLiteral(":/icons/zelmora-%1.png").arg(size), QSize(size, size));

@@ -3,6 +3,7 @@
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
 #include "chars/CharNames.h"
+#include "tests/support/Layout.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -241,6 +242,8 @@ void CharPanelsTest::range_data()
                            << count;
     };
     row("65 to 65", {"From=65", "To=65"}, false, "65", "65 - 65", {"65=A", "65=A"}, 1);
+    row("128 to 255", {"From=128"}, false, "255", "128 - 255", {"128=€", "255=ÿ"}, 128);
+    row("widest caption", {"From=255"}, false, "255", "255 - 255", {"255=ÿ", "255=ÿ"}, 1);
     row("100 then To 50 keeps the list", {"From=100", "To=50"}, false, "50", "100 - 255", {"100=d", "255=ÿ"}, 156);
     row("empty To", {"To="}, false, "", "0 - ", {"0=(null)", "0=(null)"}, 1);
     row("empty From", {"To=200", "To=255", "From="}, false, "255", " - 255", {"0=(null)", "255=ÿ"}, 256);
@@ -271,7 +274,8 @@ void CharPanelsTest::range()
             Type(box, text);
     }
     QCOMPARE(Find<QLineEdit>("Text11")->text(), toAfterwards);
-    QCOMPARE(Find<QGroupBox>("Frame4")->title(), caption);
+    // The frame stays in place and its caption fits it.
+    VerifyPlaced(form_, QStringLiteral("Frame4"), QRect(120, 2040, 2415, 2175), caption);
     QCOMPARE(list_->topLevelItemCount(), count);
     if (count) {
         const auto shown = [](QTreeWidgetItem *row) { return row->text(0) + u'=' + row->text(1); };
