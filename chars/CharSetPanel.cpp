@@ -44,10 +44,11 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
     charList->setHeaderLabels({tr("Code"), tr("Character")});
     charList->setRootIsDecorated(false);
     charList->setUniformRowHeights(true);
-    charList->header()->setStretchLastSection(false);
     // Stored widths: 725 and 1588 hundredths of a millimetre; the first grows to show its header.
     charList->setColumnWidth(0, std::max(Px(411), charList->header()->sectionSizeHint(0)));
     charList->setColumnWidth(1, Px(900));
+    // The characters then take the rest of the list, so that names such as "(backspace)" show whole.
+    charList->header()->setStretchLastSection(true);
     // Cell by cell until the main window's load switches on full-row selection.
     charList->setSelectionBehavior(QAbstractItemView::SelectItems);
     charList->installEventFilter(this);

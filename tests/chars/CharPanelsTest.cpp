@@ -33,6 +33,7 @@ private slots:
     void lookups();
     void range_data();
     void range();
+    void characterColumnShowsWholeNames();
     void menuOpensOnlyAfterLeftClick();
     void menuOpensFromKeyboardAtRow_data();
     void menuOpensFromKeyboardAtRow();
@@ -284,6 +285,18 @@ void CharPanelsTest::range()
     // The busy pointer is gone again.
     QCOMPARE(list_->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(Find<QLineEdit>("Text10")->cursor().shape(), Qt::IBeamCursor);
+}
+
+void CharPanelsTest::characterColumnShowsWholeNames()
+{
+    // The full list scrolls, which leaves its columns the least room.
+    QTRY_VERIFY(list_->verticalScrollBar()->isVisible());
+    QVERIFY(list_->columnWidth(0) + list_->columnWidth(1) <= list_->viewport()->width());
+    const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+    for (int code = 0; code < list_->topLevelItemCount(); ++code) {
+        const QString name = list_->topLevelItem(code)->text(1);
+        QVERIFY2(list_->fontMetrics().horizontalAdvance(name) + margins <= list_->columnWidth(1), qPrintable(name));
+    }
 }
 
 void CharPanelsTest::menuOpensOnlyAfterLeftClick()
