@@ -34,6 +34,8 @@ private slots:
     void range_data();
     void range();
     void characterColumnShowsWholeNames();
+    void keyboardSelectsRow_data();
+    void keyboardSelectsRow();
     void menuOpensOnlyAfterLeftClick();
     void menuOpensFromKeyboardAtRow_data();
     void menuOpensFromKeyboardAtRow();
@@ -299,6 +301,54 @@ void CharPanelsTest::characterColumnShowsWholeNames()
     }
 }
 
+void CharPanelsTest::keyboardSelectsRow_data()
+{
+    QTest::addColumn<QString>("range"); // From and To, both the same for a one-row list; empty: 0 to 255
+    QTest::addColumn<bool>("backwards"); // reached with Shift+Tab from From rather than Tab from Copy
+    QTest::addColumn<QKeySequence>("keys"); // pressed in the list afterwards
+    QTest::addColumn<QString>("character"); // of the row that ends selected
+    // Ctrl+Space first takes back the selection that arriving made.
+    const auto afterDeselecting = [](Qt::Key key) {
+        return QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Space), QKeyCombination(key));
+    };
+    QTest::newRow("Tab into the full list") << "" << false << QKeySequence() << "(null)";
+    QTest::newRow("Shift+Tab into the full list") << "" << true << QKeySequence() << "(null)";
+    QTest::newRow("Tab into a one-row list") << "65" << false << QKeySequence() << "A";
+    QTest::newRow("Home in a one-row list") << "65" << false << afterDeselecting(Qt::Key_Home) << "A";
+    QTest::newRow("End in a one-row list") << "65" << false << afterDeselecting(Qt::Key_End) << "A";
+    QTest::newRow("Up on the first row") << "" << false << afterDeselecting(Qt::Key_Up) << "(null)";
+    QTest::newRow("End in the full list") << "" << false << afterDeselecting(Qt::Key_End) << "ÿ";
+}
+
+void CharPanelsTest::keyboardSelectsRow()
+{
+    QFETCH(QString, range);
+    QFETCH(bool, backwards);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, character);
+    if (!range.isEmpty()) {
+        Find<QLineEdit>("Text11")->setText(range);
+        Find<QLineEdit>("Text10")->setText(range);
+        QCOMPARE(list_->topLevelItemCount(), 1);
+    }
+    QWidget *before = backwards ? static_cast<QWidget *>(Find<QLineEdit>("Text10")) : Find<QPushButton>("Command1");
+    before->setFocus();
+    QTest::keyClick(before, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), list_);
+    QTest::keySequence(list_, keys);
+    const QList<QTreeWidgetItem *> selected = list_->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.constFirst()->text(1), character);
+
+    // The copy commands have their row: the copy shortcut copies it and the Menu key opens the menu.
+    QTest::keySequence(list_, QKeySequence::Copy);
+    QCOMPARE(clipboard_.text, character);
+    QVERIFY(MenuOpenedAt([&] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QApplication::sendEvent(list_, &request);
+    }));
+}
+
 void CharPanelsTest::menuOpensOnlyAfterLeftClick()
 {
     QVERIFY(!ClickOpensMenu(Qt::RightButton, RowPoint(1)));
@@ -338,6 +388,10 @@ void CharPanelsTest::menuOpensFromKeyboardAtRow()
         for (int i = 0; i < selected; ++i)
             QTest::keyClick(list_, Qt::Key_Down);
         QCOMPARE(list_->selectedItems(), QList<QTreeWidgetItem *>{list_->topLevelItem(selected)});
+    } else {
+        // Ctrl+Space takes back the selection that arriving by Tab made.
+        QTest::keyClick(list_, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(list_->selectedItems().isEmpty());
     }
     // The list has not been clicked: a request of the mouse opens nothing.
     const auto mouseRequest = [&] {
