@@ -9,9 +9,11 @@ namespace {
 
 // The border is one pixel wide with corners of this radius; the title stands this far from the
 // frame's left edge, with this much room on either side of its text, which interrupts the border.
+// The title starts near the corner: the list frame's caption with two three-digit numbers fills
+// nearly all of its width.
 constexpr int CornerRadius = 3;
-constexpr int TitleLeft = 7;
-constexpr int TitlePadding = 2;
+constexpr int TitleLeft = 4;
+constexpr int TitlePadding = 1;
 
 // The border's top runs one x-height below the frame's top, about through the middle of the title.
 QRect BorderRect(const QStyleOption *option)

@@ -70,7 +70,7 @@ void FrameStyleTest::windowsLookAsWithTheStyleSheet()
     QApplication::setStyle(QStyleFactory::create(platformStyle));
     qApp->setStyleSheet(
         QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 4px; padding: 0 1px; }"
                        "QLineEdit[readOnly=\"true\"][frame=\"false\"] { background: #C0C0C0; border: none; }"));
     const Look reference = Windows();
 
