@@ -12,7 +12,7 @@ namespace {
 
 // The rightmost column of a frame that its title's letters reach: where a twin of the frame
 // differs from a twin whose letters are invisible. The style's label rectangle is not enough: the
-// style sheet draws the text in a wider box, centred.
+// style draws the text in a wider box, centred.
 int TitleRight(const QGroupBox *frame)
 {
     QGroupBox twin(frame->title(), frame->parentWidget());
@@ -62,6 +62,12 @@ void VerifyPlaced(const QWidget *window, const QString &name, QRect twips, const
     QCOMPARE(control->geometry(), QRect(qRound(twips.x() / 15.0), qRound(twips.y() / 15.0),
                                         qRound(twips.width() / 15.0), qRound(twips.height() / 15.0)));
     QCOMPARE(ShownText(control), text);
+    VerifyCaptionFits(control);
+}
+
+void VerifyCaptionFits(const QWidget *control)
+{
+    const QString text = ShownText(control);
     if (auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap())
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
     // A frame's title shows, and ends before the frame's right border; one that is cut reaches it.
