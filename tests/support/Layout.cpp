@@ -68,7 +68,7 @@ void VerifyPlaced(const QWidget *window, const QString &name, QRect twips, const
 void VerifyCaptionFits(const QWidget *control)
 {
     const QString text = ShownText(control);
-    if (auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap())
+    if (auto *label = qobject_cast<const QLabel *>(control); label && !label->wordWrap() && !label->text().isEmpty())
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(text));
     // A frame's title shows, and ends before the frame's right border; one that is cut reaches it.
     if (auto *frame = qobject_cast<const QGroupBox *>(control); frame && !frame->title().trimmed().isEmpty()) {
