@@ -141,6 +141,15 @@ void TranslationTest::captionsFit()
     QWidget *shown = other ? other.get() : &form;
     shown->show();
     QVERIFY(QTest::qWaitForWindowExposed(shown));
+    if (shown == &form) {
+        // The character list's widest caption: "255 - 255".
+        auto *from = form.findChild<QLineEdit *>(QStringLiteral("Text10"));
+        from->setFocus();
+        from->selectAll();
+        QTest::keyClicks(from, QStringLiteral("255"));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QVERIFY(form.findChild<QGroupBox *>(QStringLiteral("Frame4"))->title().endsWith(QStringLiteral("255 - 255")));
+    }
     for (const QWidget *control : shown->findChildren<QWidget *>()) {
         VerifyCaptionFits(control);
         if (QTest::currentTestFailed()) {
