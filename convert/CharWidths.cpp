@@ -14,15 +14,8 @@ void CharWidths::SetMeasure(Measure measure, qreal tabStop)
     advances_.assign(0x10000, -1.0f);
     overhangs_.assign(0x10000, -1.0f);
     pairs_.clear();
-}
-
-float CharWidths::Overhang(QStringView text, qsizetype at) const
-{
-    const char16_t unit = text[at].unicode();
-    if (QChar::isSurrogate(unit))
-        return PairMetrics(text, at).overhang;
-    const float overhang = overhangs_[unit];
-    return overhang >= 0 ? overhang : MeasureUnit(unit).overhang;
+    for (char16_t unit = 0; unit < ascii_.size(); ++unit)
+        ascii_[unit] = MeasureUnit(unit).advance;
 }
 
 // Tab stops stand every `tabStop_` from the left of the line; a tab that starts on one reaches to

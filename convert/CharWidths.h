@@ -3,12 +3,13 @@
 #include <QHash>
 #include <QStringView>
 
+#include <array>
 #include <functional>
 #include <vector>
 
 // How wide each character of a text is drawn, measured once per character and remembered, so
-// that megabytes of text are wrapped by adding up numbers. The measuring is handed in, which keeps
-// fonts out of this class.
+// that megabytes of text are wrapped by adding up numbers: ASCII up front, any other character
+// when it is first met. The measuring is handed in, which keeps fonts out of this class.
 class CharWidths
 {
 public:
@@ -33,17 +34,27 @@ public:
         const char16_t unit = text[at].unicode();
         if (unit == u'\t')
             return TabWidth(x);
+        if (unit < 0x80)
+            return ascii_[unit];
         if (QChar::isSurrogate(unit))
             return PairMetrics(text, at).advance;
         return Advance(unit);
     }
+    float AsciiAdvance(char16_t unit) const { return ascii_[unit]; }
     // The advance of a character that is neither a tab nor half of a surrogate pair.
     float Advance(char16_t unit) const
     {
         const float width = advances_[unit];
         return width >= 0 ? width : MeasureUnit(unit).advance;
     }
-    float Overhang(QStringView text, qsizetype at) const;
+    float Overhang(QStringView text, qsizetype at) const
+    {
+        const char16_t unit = text[at].unicode();
+        if (QChar::isSurrogate(unit))
+            return PairMetrics(text, at).overhang;
+        const float overhang = overhangs_[unit];
+        return overhang >= 0 ? overhang : MeasureUnit(unit).overhang;
+    }
     qreal TabWidth(qreal x) const;
 
 private:
@@ -52,6 +63,7 @@ private:
 
     Measure measure_;
     qreal tabStop_ = 80;
+    std::array<float, 0x80> ascii_;
     // Characters as they are measured, -1 until then.
     mutable std::vector<float> advances_;
     mutable std::vector<float> overhangs_;

@@ -5,32 +5,40 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
 
 namespace {
 
+constexpr auto AsciiLettersAndDigits = [] {
+    std::array<bool, 0x80> table{};
+    for (char16_t unit = 0; unit < table.size(); ++unit) {
+        const char16_t lower = unit | 0x20;
+        table[unit] = (unit >= u'0' && unit <= u'9') || (lower >= u'a' && lower <= u'z');
+    }
+    return table;
+}();
+
 bool IsAsciiLetterOrDigit(char16_t unit)
 {
-    const char16_t lower = unit | 0x20;
-    return (unit >= u'0' && unit <= u'9') || (lower >= u'a' && lower <= u'z');
+    return unit < 0x80 && AsciiLettersAndDigits[unit];
 }
 
-qsizetype CodePointLength(QStringView text, qsizetype at)
+inline qsizetype CodePointLength(QStringView text, qsizetype at)
 {
-    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
+    return Q_UNLIKELY(text[at].isHighSurrogate()) && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
 }
 
 // The end of the character (a whole cluster) that starts at `at`, within a line that ends at `end`.
 qsizetype ClusterEnd(QStringView text, qsizetype at, qsizetype end)
 {
-    if (text[at].unicode() < 0x300 && (at + 1 >= end || text[at + 1].unicode() < 0x300))
-        return at + 1;
     return std::min(NextCharacter(text, at), end);
 }
 
 // Finds where display lines end, one after the other. A wrapped line holds as many words as fit,
 // each with the blanks before it; a word that does not fit goes to the next line, after the
 // blanks, which hang past the edge; a line whose first word alone does not fit is filled character
-// by character instead.
+// by character instead. A word here runs to the next place where the Unicode rules allow a break.
 class LineBreaker
 {
 public:
@@ -45,10 +53,9 @@ public:
         qreal x = 0;
         qreal blanks = 0;
         bool filled = false;
+        bool byCharacter = false;
         for (qsizetype at = start; at < size;) {
             const QChar c = text_[at];
-            if (IsLineBreak(c))
-                return at;
             if (IsBreakableBlank(c)) {
                 // One blank may hang past the edge, no more: the caret must show in every place.
                 if (at > start && x + blanks > width_)
@@ -57,43 +64,73 @@ public:
                 ++at;
                 continue;
             }
-            const Segment segment = NextSegment(at, width_ - x - blanks);
-            if (!segment.fits)
-                return filled ? at : FilledLineEnd(start);
-            x += blanks + segment.width;
+            if (IsLineBreak(c))
+                return at;
+            const qreal room = width_ - x - blanks;
+            Word word;
+            if (byCharacter)
+                word = CharacterAt(at, room);
+            else if (!PlainWordAt(at, room, &word))
+                word = RuledWordAt(at, room);
+            if (!word.fits && filled)
+                return at;
+            if (!word.fits && !byCharacter) {
+                // Nothing but blanks on the line yet: it is filled character by character from here.
+                byCharacter = true;
+                continue;
+            }
+            x += blanks + word.width;
             blanks = 0;
             filled = true;
-            at = segment.end;
+            at = word.end;
         }
         return size;
     }
 
 private:
-    // The text from a place where the line may wrap to the next such place.
-    struct Segment
+    struct Word
     {
         qsizetype end;
         qreal width;
         bool fits;
     };
 
-    // The segment that starts at `from`, measured only as far as it can fit in `room`.
-    Segment NextSegment(qsizetype from, qreal room)
+
+    // Letters and digits of ASCII, after a sign or another of them, offer no break between them:
+    // the common word is measured without asking the rules. False for a word that holds anything
+    // else. A word is measured only as far as it can fit in `room`.
+    bool PlainWordAt(qsizetype from, qreal room, Word *word) const
     {
-        // Letters and digits of ASCII, after a sign or another of them, offer no break between
-        // them: the common case is measured without asking the line-breaking rules.
+        const QChar *text = text_.data();
         const qsizetype size = text_.size();
-        const char16_t first = text_[from].unicode();
         qsizetype end = from;
-        if (IsAsciiLetterOrDigit(first)
-            || ((first == u'-' || first == u'+') && from + 1 < size && text_[from + 1].isDigit()))
+        qreal width = 0;
+        char16_t unit = text[from].unicode();
+        if (!IsAsciiLetterOrDigit(unit)) {
+            if ((unit != u'-' && unit != u'+') || from + 1 == size || !text[from + 1].isDigit())
+                return false;
+            width = widths_.AsciiAdvance(unit);
             ++end;
-        while (end < size && IsAsciiLetterOrDigit(text_[end].unicode()))
-            ++end;
-        const bool plain = end > from
-                           && (end == size || IsBreakableBlank(text_[end]) || IsLineBreak(text_[end]));
-        if (!plain)
-            end = NextOpportunity(from);
+        }
+        for (; end < size; ++end) {
+            unit = text[end].unicode();
+            if (!IsAsciiLetterOrDigit(unit))
+                break;
+            width += widths_.AsciiAdvance(unit);
+            if (width > room) {
+                *word = {end + 1, width, false};
+                return true;
+            }
+        }
+        if (end < size && !IsBreakableBlank(text[end]) && !IsLineBreak(text[end]))
+            return false;
+        *word = {end, width, width + widths_.Overhang(text_, end - 1) <= room};
+        return true;
+    }
+
+    Word RuledWordAt(qsizetype from, qreal room)
+    {
+        const qsizetype end = NextOpportunity(from);
         qreal width = 0;
         for (qsizetype at = from; at < end; at += CodePointLength(text_, at)) {
             width += widths_.WidthAt(text_, at, 0);
@@ -103,64 +140,59 @@ private:
         return {end, width, width + widths_.Overhang(text_, end - 1) <= room};
     }
 
-    // The next place after `from` where the line-breaking rules allow a break inside a word. The
-    // rules run once over each word that needs them, however many lines the word fills.
-    qsizetype NextOpportunity(qsizetype from)
+    Word CharacterAt(qsizetype at, qreal room) const
     {
-        if (from < wordStart_ || from >= wordEnd_) {
-            const auto inWord = [this](qsizetype at) { return !IsBreakableBlank(text_[at]) && !IsLineBreak(text_[at]); };
-            wordStart_ = from;
-            while (wordStart_ > 0 && inWord(wordStart_ - 1))
-                --wordStart_;
-            wordEnd_ = from;
-            while (wordEnd_ < text_.size() && inWord(wordEnd_))
-                ++wordEnd_;
-            opportunities_ = QTextBoundaryFinder(QTextBoundaryFinder::Line,
-                                                 text_.sliced(wordStart_, wordEnd_ - wordStart_));
+        const char16_t unit = text_[at].unicode();
+        if (unit < 0x300 && (at + 1 == text_.size() || text_[at + 1].unicode() < 0x300)) {
+            const qreal width = widths_.Advance(unit);
+            return {at + 1, width, width + widths_.Overhang(text_, at) <= room};
         }
-        opportunities_.setPosition(from - wordStart_);
-        const qsizetype next = opportunities_.toNextBoundary();
-        return next > 0 ? std::min(wordStart_ + next, wordEnd_) : wordEnd_;
+        const qsizetype end = NextCharacter(text_, at);
+        qreal width = 0;
+        for (qsizetype part = at; part < end; part += CodePointLength(text_, part))
+            width += widths_.WidthAt(text_, part, 0);
+        return {end, width, width + widths_.Overhang(text_, end - 1) <= room};
     }
 
-    // A line filled character by character, for a word longer than a line.
-    qsizetype FilledLineEnd(qsizetype start)
+    // The next place after `from` where the rules allow a break inside the run of text between
+    // blanks around it. The rules run once for each different run, however many lines it fills
+    // and however often it comes again.
+    qsizetype NextOpportunity(qsizetype from)
     {
-        const qsizetype size = text_.size();
-        qreal x = 0;
-        qreal blanks = 0;
-        bool filled = false;
-        for (qsizetype at = start; at < size;) {
-            const QChar c = text_[at];
-            if (IsLineBreak(c))
-                return at;
-            if (IsBreakableBlank(c)) {
-                if (at > start && x + blanks > width_)
-                    return at;
-                blanks += widths_.WidthAt(text_, at, x + blanks);
-                ++at;
-                continue;
+        if (from < runStart_ || from >= runEnd_) {
+            const auto inRun = [this](qsizetype at) { return !IsBreakableBlank(text_[at]) && !IsLineBreak(text_[at]); };
+            runStart_ = from;
+            while (runStart_ > 0 && inRun(runStart_ - 1))
+                --runStart_;
+            runEnd_ = from;
+            while (runEnd_ < text_.size() && inRun(runEnd_))
+                ++runEnd_;
+            const QString run = text_.sliced(runStart_, runEnd_ - runStart_).toString();
+            auto known = known_.find(run);
+            if (known == known_.end()) {
+                std::vector<qsizetype> places;
+                QTextBoundaryFinder rules(QTextBoundaryFinder::Line, run);
+                for (qsizetype at = rules.toNextBoundary(); at > 0 && at < run.size(); at = rules.toNextBoundary())
+                    places.push_back(at);
+                if (known_.size() >= MaxKnownRuns)
+                    known_.clear();
+                known = known_.emplace(run, std::move(places)).first;
             }
-            const qsizetype end = ClusterEnd(text_, at, size);
-            qreal width = 0;
-            for (qsizetype part = at; part < end; part += CodePointLength(text_, part))
-                width += widths_.WidthAt(text_, part, 0);
-            if (filled && x + blanks + width + widths_.Overhang(text_, end - 1) > width_)
-                return at;
-            x += blanks + width;
-            blanks = 0;
-            filled = true;
-            at = end;
+            opportunities_ = &known->second;
         }
-        return size;
+        const auto next = std::upper_bound(opportunities_->begin(), opportunities_->end(), from - runStart_);
+        return next == opportunities_->end() ? runEnd_ : runStart_ + *next;
     }
+
+    static constexpr std::size_t MaxKnownRuns = 1024;
 
     QStringView text_;
     const CharWidths &widths_;
     qreal width_;
-    QTextBoundaryFinder opportunities_;
-    qsizetype wordStart_ = 0;
-    qsizetype wordEnd_ = 0;
+    std::unordered_map<QString, std::vector<qsizetype>> known_;
+    const std::vector<qsizetype> *opportunities_ = nullptr;
+    qsizetype runStart_ = 0;
+    qsizetype runEnd_ = 0;
 };
 
 } // namespace
@@ -170,9 +202,9 @@ LineIndex::LineIndex(const CharWidths &widths) : widths_(widths) {}
 void LineIndex::Rebuild(QStringView text, qreal width)
 {
     width_ = std::max<qreal>(1, width);
-    std::vector<Line> lines;
-    WrapFrom(text, 0, lines);
-    lines_ = std::move(lines);
+    // The room of the old lines is used again: fresh megabytes would cost more than the wrapping.
+    lines_.clear();
+    WrapFrom(text, 0, lines_);
 }
 
 // The lines before the one that holds the start of the edited word stay as they are, but that
@@ -180,6 +212,10 @@ void LineIndex::Rebuild(QStringView text, qreal width)
 // after the edit where a line started before it: from there on the lines are the old ones, moved.
 void LineIndex::Update(QStringView text, qsizetype position, qsizetype removed, qsizetype inserted)
 {
+    if (position == 0 && inserted == text.size()) {
+        Rebuild(text, width_);
+        return;
+    }
     qsizetype wordStart = position;
     while (wordStart > 0 && !IsBreakableBlank(text[wordStart - 1]) && !IsLineBreak(text[wordStart - 1]))
         --wordStart;

@@ -28,10 +28,13 @@ bool IsWordCharacter(QChar c)
     return !IsBlank(c) && !IsWordSeparator(c) && !IsLineBreak(c);
 }
 
-// Below the combining accents no character joins its neighbour into one cluster.
+// Characters that never join a neighbour into one cluster: those below the combining accents, and
+// the punctuation and symbols above them that the code page holds.
 bool StandsAlone(QChar c)
 {
-    return c.unicode() < 0x300 && c != u'\r';
+    const char16_t unit = c.unicode();
+    return (unit < 0x300 && unit != u'\r') || (unit >= 0x2010 && unit < 0x2028) || (unit >= 0x2030 && unit < 0x20D0)
+           || (unit >= 0x2100 && unit < 0x2C00);
 }
 
 // The next or the previous cluster boundary, found by the Unicode rules in the stretch around the

@@ -30,6 +30,9 @@ inline bool IsBreakableBlank(QChar c)
     const char16_t unit = c.unicode();
     if (unit < 0x80)
         return unit == u' ' || unit == u'\t' || unit == u'\v' || unit == u'\f';
+    // Below the Ogham space mark, only the next-line control is one (the no-break space is not).
+    if (unit < 0x1680)
+        return unit == 0x85;
     return IsBlank(c) && c.decompositionTag() != QChar::NoBreak;
 }
 

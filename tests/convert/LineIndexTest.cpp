@@ -204,14 +204,16 @@ void LineIndexTest::lineOfAPlaceAtALineEnd()
     QVERIFY(!index.IsWrapped(3));
 }
 
-// Megabytes are wrapped from remembered widths: each character is measured once, whatever the text.
+// Megabytes are wrapped from remembered widths: ASCII is measured up front, any other character
+// once, whatever the text.
 void LineIndexTest::charactersAreMeasuredOnce()
 {
-    const QString text = u"11 22 33 44 55 66 77 88 99 "_s.repeated(10000);
+    QCOMPARE(measured_, 0x80);
+    const QString text = u"11 22 33 \u00E9\u00E9 44 55 66 77 88 99 "_s.repeated(10000);
     LineIndex index(widths_);
     index.Rebuild(text, 60);
     index.Rebuild(text, 90);
-    QCOMPARE(measured_, 10);
+    QCOMPARE(measured_, 0x80 + 1);
 }
 
 QTEST_GUILESS_MAIN(LineIndexTest)
