@@ -23,6 +23,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <iterator>
 #include <new>
 
@@ -70,6 +72,27 @@ const QKeySequence::StandardKey EditingKeys[] = {
     QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
 };
 
+// How long a stretch two texts share at their start and, after that, at their end.
+std::pair<qsizetype, qsizetype> SharedEnds(QStringView before, QStringView after)
+{
+    constexpr qsizetype Block = 2048;
+    const qsizetype shortest = std::min(before.size(), after.size());
+    qsizetype start = 0;
+    while (start + Block <= shortest && std::memcmp(before.data() + start, after.data() + start, Block * sizeof(QChar)) == 0)
+        start += Block;
+    while (start < shortest && before[start] == after[start])
+        ++start;
+    const qsizetype room = shortest - start;
+    const QChar *beforeEnd = before.data() + before.size();
+    const QChar *afterEnd = after.data() + after.size();
+    qsizetype end = 0;
+    while (end + Block <= room && std::memcmp(beforeEnd - end - Block, afterEnd - end - Block, Block * sizeof(QChar)) == 0)
+        end += Block;
+    while (end < room && beforeEnd[-end - 1] == afterEnd[-end - 1])
+        ++end;
+    return {start, end};
+}
+
 bool IsBackspace(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
@@ -110,20 +133,25 @@ LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
     Rewrap();
 }
 
+// Only the lines of what differs from the old text are wrapped again: the panel rewrites its
+// boxes whole on every keystroke, and most of each stays as it was.
 void LongTextBox::setText(const QString &text)
 {
-    const bool changed = text != text_;
+    const auto [start, end] = SharedEnds(text_, text);
+    const bool changed = start < text.size() || text.size() != text_.size();
     const qsizetype oldCursor = cursor_;
     const qsizetype oldAnchor = anchor_;
     // Shares the old text rather than copying it, and only for a listening tool.
     const QString old = changed && QAccessible::isActive() ? text_ : QString();
+    const qsizetype removed = text_.size() - start - end;
     text_ = text;
     cursor_ = anchor_ = 0;
     atLineEnd_ = false;
     preferredX_ = -1;
     unit_ = Unit::Character;
     history_.Clear();
-    Rewrap();
+    if (changed)
+        Rewrap(start, removed, text_.size() - start - end);
     verticalScrollBar()->setValue(0);
     RestartBlink();
     if (changed && QAccessible::isActive()) {
@@ -642,19 +670,38 @@ int LongTextBox::LinesShown(int first) const
     return std::max(1, int((viewport()->height() - (first == 0 ? Margin : 0)) / lineHeight_));
 }
 
+// The whole text, at the box's width.
 void LongTextBox::Rewrap()
 {
     try {
         lines_.Rebuild(text_, WrapWidth());
     } catch (const std::bad_alloc &) {
-        // No memory for the lines: the whole text on one line keeps every position valid.
-        lines_.Collapse(text_.size());
-        UpdateScrollBar();
-        viewport()->update();
-        throw;
+        CollapseLines();
     }
     UpdateScrollBar();
     viewport()->update();
+}
+
+// After `removed` characters at `position` became `inserted` ones.
+void LongTextBox::Rewrap(qsizetype position, qsizetype removed, qsizetype inserted)
+{
+    try {
+        lines_.Update(text_, position, removed, inserted);
+    } catch (const std::bad_alloc &) {
+        CollapseLines();
+    }
+    UpdateScrollBar();
+    viewport()->update();
+}
+
+// No memory for the lines: the whole text on one line keeps every position valid, and the
+// failure goes on to the caller.
+void LongTextBox::CollapseLines()
+{
+    lines_.Collapse(text_.size());
+    UpdateScrollBar();
+    viewport()->update();
+    throw;
 }
 
 void LongTextBox::UpdateScrollBar()
@@ -922,15 +969,7 @@ void LongTextBox::Apply(qsizetype position, const QString &removed, const QStrin
     atLineEnd_ = false;
     preferredX_ = -1;
     unit_ = Unit::Character;
-    try {
-        lines_.Update(text_, position, removed.size(), inserted.size());
-    } catch (const std::bad_alloc &) {
-        lines_.Collapse(text_.size());
-        UpdateScrollBar();
-        viewport()->update();
-        throw;
-    }
-    UpdateScrollBar();
+    Rewrap(position, removed.size(), inserted.size());
     EnsureCursorVisible();
     RestartBlink();
     if (QAccessible::isActive())

@@ -78,6 +78,8 @@ private:
 
     void MeasureFont();
     void Rewrap();
+    void Rewrap(qsizetype position, qsizetype removed, qsizetype inserted);
+    [[noreturn]] void CollapseLines();
     qreal WrapWidth() const;
     qreal LineTop(qsizetype line) const;
     qsizetype LineAtY(qreal y) const;

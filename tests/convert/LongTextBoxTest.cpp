@@ -25,6 +25,8 @@ private slots:
     void copyAndPasteKeepEveryCode();
     void typingUndoesTogether();
     void textChangedOnlyWhenTheTextChanges();
+    void newTextWrapsAsIfAlone_data();
+    void newTextWrapsAsIfAlone();
     void wrapping_data();
     void wrapping();
     void endStaysOnALineWrappedInsideAWord();
@@ -202,6 +204,46 @@ void LongTextBoxTest::textChangedOnlyWhenTheTextChanges()
     QTest::keyClick(box_, Qt::Key_Delete);
     QCOMPARE(box_->text(), "4");
     QCOMPARE(changed.count(), 2);
+}
+
+// A text written over another one shares its lines where the two agree, and must show exactly
+// the lines it shows in a box of its own.
+void LongTextBoxTest::newTextWrapsAsIfAlone_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString tokens = u"41 42 43 44 45 46 47 48 49 "_s.repeated(500);
+    QTest::newRow("a token added at the end") << tokens << tokens + u"50 "_s;
+    QTest::newRow("the last token longer") << tokens << tokens.chopped(1) + u"7 "_s;
+    QTest::newRow("a token removed at the start") << tokens << tokens.sliced(3);
+    QTest::newRow("a token changed in the middle") << tokens << QString(tokens).replace(6000, 2, u"ABC"_s);
+    QTest::newRow("a line break in the middle") << tokens << QString(tokens).insert(5000, u"\r\n"_s);
+    QTest::newRow("repeated text, shorter") << u"ab"_s.repeated(3000) << u"ab"_s.repeated(2999);
+    QTest::newRow("everything removed") << tokens << QString();
+    QTest::newRow("from nothing") << QString() << tokens;
+}
+
+void LongTextBoxTest::newTextWrapsAsIfAlone()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto lineStarts = [](LongTextBox *box) {
+        QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QList<int> starts;
+        for (int at = 0, start = 0, end = 0; at < box->text().size(); at = end) {
+            reader->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            starts << start;
+        }
+        return starts;
+    };
+    box_->setText(before);
+    box_->setText(after);
+    LongTextBox alone;
+    alone.resize(box_->size());
+    alone.show();
+    alone.setText(after);
+    QCOMPARE(box_->text(), after);
+    QCOMPARE(lineStarts(box_), lineStarts(&alone));
 }
 
 // A line too long for the box wraps: End goes to the end of the first display line, before the
