@@ -15,7 +15,7 @@ void CharWidths::SetMeasure(Measure measure, qreal tabStop)
     overhangs_.assign(0x10000, -1.0f);
     pairs_.clear();
     for (char16_t unit = 0; unit < ascii_.size(); ++unit)
-        ascii_[unit] = MeasureUnit(unit).advance;
+        ascii_[unit] = MeasureUnit(unit);
 }
 
 // Tab stops stand every `tabStop_` from the left of the line; a tab that starts on one reaches to

@@ -35,12 +35,13 @@ public:
         if (unit == u'\t')
             return TabWidth(x);
         if (unit < 0x80)
-            return ascii_[unit];
+            return ascii_[unit].advance;
         if (QChar::isSurrogate(unit))
             return PairMetrics(text, at).advance;
         return Advance(unit);
     }
-    float AsciiAdvance(char16_t unit) const { return ascii_[unit]; }
+    float AsciiAdvance(char16_t unit) const { return ascii_[unit].advance; }
+    float AsciiOverhang(char16_t unit) const { return ascii_[unit].overhang; }
     // The advance of a character that is neither a tab nor half of a surrogate pair.
     float Advance(char16_t unit) const
     {
@@ -63,7 +64,7 @@ private:
 
     Measure measure_;
     qreal tabStop_ = 80;
-    std::array<float, 0x80> ascii_;
+    std::array<Metrics, 0x80> ascii_;
     // Characters as they are measured, -1 until then.
     mutable std::vector<float> advances_;
     mutable std::vector<float> overhangs_;

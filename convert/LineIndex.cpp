@@ -54,8 +54,14 @@ public:
         qreal blanks = 0;
         bool filled = false;
         bool byCharacter = false;
+        const qreal space = widths_.AsciiAdvance(u' ');
         for (qsizetype at = start; at < size;) {
             const QChar c = text_[at];
+            if (c == u' ' && (at == start || x + blanks <= width_)) {
+                blanks += space;
+                ++at;
+                continue;
+            }
             if (IsBreakableBlank(c)) {
                 // One blank may hang past the edge, no more: the caret must show in every place.
                 if (at > start && x + blanks > width_)
@@ -95,7 +101,6 @@ private:
         bool fits;
     };
 
-
     // Letters and digits of ASCII, after a sign or another of them, offer no break between them:
     // the common word is measured without asking the rules. False for a word that holds anything
     // else. A word is measured only as far as it can fit in `room`.
@@ -124,7 +129,7 @@ private:
         }
         if (end < size && !IsBreakableBlank(text[end]) && !IsLineBreak(text[end]))
             return false;
-        *word = {end, width, width + widths_.Overhang(text_, end - 1) <= room};
+        *word = {end, width, width + widths_.AsciiOverhang(text[end - 1].unicode()) <= room};
         return true;
     }
 
@@ -132,8 +137,15 @@ private:
     {
         const qsizetype end = NextOpportunity(from);
         qreal width = 0;
-        for (qsizetype at = from; at < end; at += CodePointLength(text_, at)) {
-            width += widths_.WidthAt(text_, at, 0);
+        for (qsizetype at = from; at < end;) {
+            const char16_t unit = text_[at].unicode();
+            if (unit < 0x80) {
+                width += widths_.AsciiAdvance(unit);
+                ++at;
+            } else {
+                width += widths_.WidthAt(text_, at, 0);
+                at += CodePointLength(text_, at);
+            }
             if (width > room)
                 return {end, width, false};
         }

@@ -462,13 +462,10 @@ void LongTextBox::contextMenuEvent(QContextMenuEvent *event)
 
 void LongTextBox::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!event->mimeData()->hasText())
-        return;
-    event->acceptProposedAction();
-    dropCaret_ = PlaceAt(event->position().toPoint()).position;
-    viewport()->update();
+    dragMoveEvent(event);
 }
 
+// Text that could be dropped shows a caret where it would go.
 void LongTextBox::dragMoveEvent(QDragMoveEvent *event)
 {
     if (!event->mimeData()->hasText())
