@@ -5,6 +5,7 @@ set -uo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 ensure_packages "${ZELMORA_BUILD_PACKAGES[@]}" "${ZELMORA_TEST_PACKAGES[@]}" || exit 1
+ensure_locales "${ZELMORA_TEST_LOCALES[@]}" || exit 1
 
 failed=0
 

@@ -2,5 +2,5 @@
 
 class QApplication;
 
-// Name, version, font and icon shared by every window of the process.
+// Name, version, translations, font and icon shared by every window of the process.
 void SetUpApplication(QApplication &app);

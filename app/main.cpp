@@ -1,5 +1,6 @@
 #include "app/Application.h"
 #include "app/Form1.h"
+#include "app/Platform.h"
 #include "textfile/FileCalls.h"
 #include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
@@ -9,6 +10,11 @@
 
 int main(int argc, char *argv[])
 {
+    // Decided before the application object exists, which picks the platform.
+    if (const QByteArray platform = ChosenPlatform([](const char *name) { return qgetenv(name); }); !platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
+    // A file-size limit makes a rewrite fail with its message instead of killing the program.
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     SetUpApplication(app);
     RunTime runTime;
@@ -17,5 +23,5 @@ int main(int argc, char *argv[])
     FileCalls files;
     Form1 form(runTime, dialogs, clipboard, files);
     form.show();
-    return QApplication::exec();
+    return runTime.Run();
 }

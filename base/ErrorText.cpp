@@ -3,16 +3,24 @@
 #include "base/Failure.h"
 
 #include <cerrno>
+#include <cstring>
 #include <string>
 #include <system_error>
 
 QString ErrorText(int number)
 {
-    if (number < 0)
+    // The library names every number it knows; its description of any other is a stand-in in the
+    // user's language, which no text comparison can recognise.
+    if (number < 0 || strerrorname_np(number) == nullptr)
         throw Failure(EINVAL);
-    const std::string text = std::generic_category().message(number);
-    // The library's stand-in for numbers it does not know.
-    if (text == "Unknown error " + std::to_string(number))
-        throw Failure(EINVAL);
-    return QString::fromStdString(text);
+    return QString::fromStdString(std::generic_category().message(number));
+}
+
+QString FailureDescription(const Failure &failure)
+{
+    if (!failure.Description().isEmpty())
+        return failure.Description();
+    QString text;
+    Attempt([&] { text = ErrorText(failure.Number()); });
+    return text;
 }

@@ -7,19 +7,28 @@
 #include <optional>
 #include <utility>
 
-// For handlers that report a failure: runs one step and gives the number of its failure (running
-// out of memory is ENOMEM), or nothing when it completed.
+// For handlers that report a failure: runs one step and gives its failure (running out of memory
+// is ENOMEM), or nothing when it completed.
 template <typename Step>
-std::optional<int> FailureNumber(Step &&step)
+std::optional<Failure> FailureOf(Step &&step)
 {
     try {
         step();
         return std::nullopt;
     } catch (const Failure &failure) {
-        return failure.Number();
+        return failure;
     } catch (const std::bad_alloc &) {
-        return ENOMEM;
+        return Failure(ENOMEM);
     }
+}
+
+// The same, for handlers that need only the failure's number.
+template <typename Step>
+std::optional<int> FailureNumber(Step &&step)
+{
+    if (const std::optional<Failure> failure = FailureOf(std::forward<Step>(step)))
+        return failure->Number();
+    return std::nullopt;
 }
 
 // Handle in place: the step's result, or, when it fails, what the fallback makes of the failure's

@@ -4,15 +4,18 @@
 
 class QLineEdit;
 
-// "ASCII Code": a character typed into Text1 shows its code in Text5.
+// "ASCII Code": a character typed into the character box shows its code in the code box.
 class CharCodePanel : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     explicit CharCodePanel(QWidget *parent);
 
     // The panel's controls in the order Tab visits them.
     QList<QWidget *> FocusOrder() const;
 
-    QLineEdit *Text1;
-    QLineEdit *Text5;
+private:
+    QLineEdit *characterBox;
+    QLineEdit *codeBox;
 };

@@ -6,6 +6,8 @@
 #include "chars/CharLookup.h"
 #include "chars/CharNames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QList<CharListRow> CharListRows(double first, double last, CharNameTable &names)
@@ -34,7 +36,8 @@ QString RowCopyText(const CharListRow &row, RowCopy what)
 
 QString RowCopyFailureMessage(int number)
 {
-    return QStringLiteral("Unexpected Error") + SignPositionDecimal(number);
+    //: %1 is the failure's number after a space, or after its minus sign
+    return QCoreApplication::translate("CharList", "Unexpected Error%1").arg(SignPositionDecimal(number));
 }
 
 bool RangeAccepted(const QString &fromText, const QString &toText)
@@ -44,5 +47,6 @@ bool RangeAccepted(const QString &fromText, const QString &toText)
 
 QString CharSetCaption(const QString &fromText, const QString &toText)
 {
-    return QStringLiteral("ASCII Character Set  ") + fromText + QStringLiteral(" - ") + toText;
+    // One pass: a % in either text stays as it is.
+    return QCoreApplication::translate("CharList", "ASCII Character Set  %1 - %2").arg(fromText, toText);
 }

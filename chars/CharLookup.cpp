@@ -5,6 +5,8 @@
 #include "base/Rounding.h"
 #include "base/CodePage.h"
 
+#include <QCoreApplication>
+
 QString SignPositionDecimal(int number)
 {
     return number < 0 ? QString::number(number) : u' ' + QString::number(number);
@@ -18,11 +20,16 @@ QString FirstCharacter(const QString &text)
 
 QString CharCodeText(const QString &characterText)
 {
-    if (characterText.isEmpty())
-        return QStringLiteral("Character Code: 0");
     return HandledInPlace(
-        [&] { return QStringLiteral("Character Code:") + SignPositionDecimal(CharCode(characterText[0])); },
-        [](int number) { return QStringLiteral("Error") + SignPositionDecimal(number); });
+        [&] {
+            const int code = characterText.isEmpty() ? 0 : CharCode(characterText[0]);
+            //: %1 is the code after a space
+            return QCoreApplication::translate("CharLookup", "Character Code:%1").arg(SignPositionDecimal(code));
+        },
+        [](int number) {
+            //: %1 is the failure's number after a space, or after its minus sign
+            return QCoreApplication::translate("CharLookup", "Error%1").arg(SignPositionDecimal(number));
+        });
 }
 
 std::optional<QString> ClampedCodeText(const QString &codeText)
@@ -36,9 +43,9 @@ QString CodeCharText(const QString &codeText)
 {
     const double number = LeadingNumber(codeText);
     if (codeText.isEmpty() || number == 0)
-        return QStringLiteral("Character: (null)");
+        return QCoreApplication::translate("CharLookup", "Character: (null)");
     // Only pasted text gets here with a sign; the box clamps anything above 255 before asking.
     if (number < -0.5 || number > 255)
-        return QStringLiteral("Character: (none)");
-    return QStringLiteral("Character: ") + CodeChar(RoundToInt32(number));
+        return QCoreApplication::translate("CharLookup", "Character: (none)");
+    return QCoreApplication::translate("CharLookup", "Character: %1").arg(QString(CodeChar(RoundToInt32(number))));
 }

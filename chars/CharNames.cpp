@@ -2,16 +2,18 @@
 
 #include "base/CodePage.h"
 
+#include <QCoreApplication>
+
 void CharNameTable::WriteNames()
 {
-    entries_[0] = QStringLiteral("(null)");
-    entries_[8] = QStringLiteral("(backspace)");
-    entries_[9] = QStringLiteral("(tab)");
-    entries_[10] = QStringLiteral("(lf)");
-    entries_[13] = QStringLiteral("(cr/enter)");
-    entries_[27] = QStringLiteral("(esc)");
-    entries_[32] = QStringLiteral("(space)");
-    entries_[160] = QStringLiteral("(space)");
+    entries_[0] = QCoreApplication::translate("CharNameTable", "(null)");
+    entries_[8] = QCoreApplication::translate("CharNameTable", "(backspace)");
+    entries_[9] = QCoreApplication::translate("CharNameTable", "(tab)");
+    entries_[10] = QCoreApplication::translate("CharNameTable", "(lf)");
+    entries_[13] = QCoreApplication::translate("CharNameTable", "(cr/enter)");
+    entries_[27] = QCoreApplication::translate("CharNameTable", "(esc)");
+    entries_[32] = QCoreApplication::translate("CharNameTable", "(space)");
+    entries_[160] = QCoreApplication::translate("CharNameTable", "(space)");
 }
 
 const QString &CharNameTable::Filled(int code)

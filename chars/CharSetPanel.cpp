@@ -29,56 +29,63 @@ QAction *NewMenuItem(QMenu *menu, const char *name, const QString &caption)
     return item;
 }
 
+// The keys that move the list's current row.
+bool IsRowMove(int key)
+{
+    static constexpr std::array moves = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                         Qt::Key_End};
+    return std::find(moves.begin(), moves.end(), key) != moves.end();
+}
+
 } // namespace
 
 CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard)
-    : QGroupBox(QStringLiteral("ASCII Character Set  0 - 255"), parent),
-      charNames_(charNames),
-      dialogs_(dialogs),
-      clipboard_(clipboard)
+    : QGroupBox(parent), charNames_(charNames), dialogs_(dialogs), clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("Frame4"));
     setGeometry(TwipsRect(120, 2040, 2415, 2175));
 
-    ListView1 = new QTreeWidget(this);
-    ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->setAccessibleName(QStringLiteral("Character set"));
-    ListView1->setGeometry(TwipsRect(120, 240, 2175, 1455));
-    ListView1->setHeaderLabels({QStringLiteral("Code"), QStringLiteral("Character")});
-    ListView1->setRootIsDecorated(false);
-    ListView1->setUniformRowHeights(true);
-    ListView1->header()->setStretchLastSection(false);
+    charList = new QTreeWidget(this);
+    charList->setObjectName(QStringLiteral("ListView1"));
+    charList->setAccessibleName(tr("Character set"));
+    charList->setGeometry(TwipsRect(120, 240, 2175, 1455));
+    charList->setHeaderLabels({tr("Code"), tr("Character")});
+    charList->setRootIsDecorated(false);
+    charList->setUniformRowHeights(true);
     // Stored widths: 725 and 1588 hundredths of a millimetre; the first grows to show its header.
-    ListView1->setColumnWidth(0, std::max(Px(411), ListView1->header()->sectionSizeHint(0)));
-    ListView1->setColumnWidth(1, Px(900));
+    charList->setColumnWidth(0, std::max(Px(411), charList->header()->sectionSizeHint(0)));
+    charList->setColumnWidth(1, Px(900));
+    // The characters then take the rest of the list, so that names such as "(backspace)" show whole.
+    charList->header()->setStretchLastSection(true);
     // Cell by cell until the main window's load switches on full-row selection.
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    ListView1->installEventFilter(this);
-    ListView1->viewport()->installEventFilter(this);
+    charList->setSelectionBehavior(QAbstractItemView::SelectItems);
+    charList->installEventFilter(this);
+    charList->viewport()->installEventFilter(this);
 
-    Label5 = NewLabel(this, "Label5", TwipsRect(120, 1830, 615, 255), QStringLiteral("From #:"));
-    Text10 = NewTextBox(this, "Text10", TwipsRect(720, 1800, 375, 285), QStringLiteral("0"), 3, Qt::AlignCenter);
-    new NumericField(Text10, KeyVariant::Digits, FocusInVariant::SelectAll, FocusOutVariant::Rewrite);
-    Label5->setBuddy(Text10);
-    Label6 = NewLabel(this, "Label6", TwipsRect(1440, 1830, 495, 255), QStringLiteral("To #:"));
-    Text11 = NewTextBox(this, "Text11", TwipsRect(1920, 1800, 375, 285), QStringLiteral("255"), 3, Qt::AlignCenter);
-    new NumericField(Text11, KeyVariant::Digits, FocusInVariant::SelectAll, FocusOutVariant::Rewrite);
-    Label6->setBuddy(Text11);
+    QLabel *fromLabel = NewLabel(this, "Label5", TwipsRect(120, 1830, 615, 255), tr("From #:"));
+    fromBox = NewTextBox(this, "Text10", TwipsRect(720, 1800, 375, 285), QStringLiteral("0"), 3, Qt::AlignCenter);
+    new NumericField(fromBox, KeyVariant::Digits, FocusInVariant::SelectAll, FocusOutVariant::Rewrite);
+    fromLabel->setBuddy(fromBox);
+    QLabel *toLabel = NewLabel(this, "Label6", TwipsRect(1440, 1830, 495, 255), tr("To #:"));
+    toBox = NewTextBox(this, "Text11", TwipsRect(1920, 1800, 375, 285), QStringLiteral("255"), 3, Qt::AlignCenter);
+    new NumericField(toBox, KeyVariant::Digits, FocusInVariant::SelectAll, FocusOutVariant::Rewrite);
+    toLabel->setBuddy(toBox);
+    setTitle(CharSetCaption(fromBox->text(), toBox->text()));
 
-    CopyPopup = new QMenu(QStringLiteral("Copy Popup"), this);
-    CopyPopup->setObjectName(QStringLiteral("CopyPopup"));
-    CopyCode = NewMenuItem(CopyPopup, "CopyCode", QStringLiteral("Copy &Code to Clipboard"));
-    CopyChar = NewMenuItem(CopyPopup, "CopyChar", QStringLiteral("Copy C&haracter to Clipboard"));
-    CopyBoth = NewMenuItem(CopyPopup, "CopyBoth", QStringLiteral("Copy &Both to Clipboard"));
-    UpdateCopyItems();
+    copyMenu = new QMenu(tr("Copy Popup"), this);
+    copyMenu->setObjectName(QStringLiteral("CopyPopup"));
+    copyCodeAction = NewMenuItem(copyMenu, "CopyCode", tr("Copy &Code to Clipboard"));
+    copyCharAction = NewMenuItem(copyMenu, "CopyChar", tr("Copy C&haracter to Clipboard"));
+    copyBothAction = NewMenuItem(copyMenu, "CopyBoth", tr("Copy &Both to Clipboard"));
+    UpdateCopyActions();
 
-    connect(Text10, &QLineEdit::textChanged, this, [this] { RangeChange(Text10); });
-    connect(Text11, &QLineEdit::textChanged, this, [this] { RangeChange(Text11); });
-    connect(ListView1, &QTreeWidget::itemSelectionChanged, this, &CharSetPanel::UpdateCopyItems);
-    connect(CopyPopup, &QMenu::aboutToShow, this, &CharSetPanel::UpdateCopyItems);
-    connect(CopyCode, &QAction::triggered, this, [this] { CopySelected(RowCopy::Code); });
-    connect(CopyChar, &QAction::triggered, this, [this] { CopySelected(RowCopy::Character); });
-    connect(CopyBoth, &QAction::triggered, this, [this] { CopySelected(RowCopy::Both); });
+    connect(fromBox, &QLineEdit::textChanged, this, [this] { RangeChange(fromBox); });
+    connect(toBox, &QLineEdit::textChanged, this, [this] { RangeChange(toBox); });
+    connect(charList, &QTreeWidget::itemSelectionChanged, this, &CharSetPanel::UpdateCopyActions);
+    connect(copyMenu, &QMenu::aboutToShow, this, &CharSetPanel::UpdateCopyActions);
+    connect(copyCodeAction, &QAction::triggered, this, [this] { CopySelected(RowCopy::Code); });
+    connect(copyCharAction, &QAction::triggered, this, [this] { CopySelected(RowCopy::Character); });
+    connect(copyBothAction, &QAction::triggered, this, [this] { CopySelected(RowCopy::Both); });
 }
 
 void CharSetPanel::FillCharList(double first, double last)
@@ -86,13 +93,13 @@ void CharSetPanel::FillCharList(double first, double last)
     QList<QTreeWidgetItem *> rows;
     for (const CharListRow &row : CharListRows(first, last, charNames_))
         rows.append(new QTreeWidgetItem(QStringList{row.code, row.character}));
-    ListView1->addTopLevelItems(rows);
+    charList->addTopLevelItems(rows);
 }
 
 void CharSetPanel::SwitchOnFullRowSelection()
 {
-    ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListView1->setAllColumnsShowFocus(true);
+    charList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    charList->setAllColumnsShowFocus(true);
 }
 
 void CharSetPanel::RangeChange(QLineEdit *changed)
@@ -101,37 +108,37 @@ void CharSetPanel::RangeChange(QLineEdit *changed)
     // after the last character.
     if (const auto clamped = ClampedCodeText(changed->text()))
         changed->setText(*clamped);
-    if (!RangeAccepted(Text10->text(), Text11->text()))
+    if (!RangeAccepted(fromBox->text(), toBox->text()))
         return;
 
-    const std::array<QWidget *, 3> busy = {ListView1, Text10, Text11};
+    const std::array<QWidget *, 3> busy = {charList, fromBox, toBox};
     std::array<QCursor, 3> before;
     for (std::size_t i = 0; i < busy.size(); ++i) {
         before[i] = busy[i]->cursor();
         busy[i]->setCursor(Qt::WaitCursor);
     }
-    setTitle(CharSetCaption(Text10->text(), Text11->text()));
-    ListView1->clear();
-    FillCharList(LeadingNumber(Text10->text()), LeadingNumber(Text11->text()));
+    setTitle(CharSetCaption(fromBox->text(), toBox->text()));
+    charList->clear();
+    FillCharList(LeadingNumber(fromBox->text()), LeadingNumber(toBox->text()));
     for (std::size_t i = 0; i < busy.size(); ++i)
         busy[i]->setCursor(before[i]);
 }
 
 bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ListView1->viewport()) {
+    if (watched == charList->viewport()) {
         const bool leftRelease = event->type() == QEvent::MouseButtonRelease
                                  && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton;
         if (leftRelease)
-            ListClicked = true;
+            listClicked_ = true;
         // Comes right after the right button's press has selected the row under the pointer.
         if (event->type() == QEvent::ContextMenu) {
             const auto *request = static_cast<QContextMenuEvent *>(event);
-            if (ListClicked && request->reason() == QContextMenuEvent::Mouse)
-                CopyPopup->exec(request->globalPos());
+            if (listClicked_ && request->reason() == QContextMenuEvent::Mouse)
+                copyMenu->exec(request->globalPos());
             return true;
         }
-    } else if (watched == ListView1) {
+    } else if (watched == charList) {
         // The keyboard's request (the Menu key, or Shift+F10 which the toolkit leaves alone) needs
         // no click first: it opens the menu at the selected row.
         const bool keyboardMenu = event->type() == QEvent::ContextMenu
@@ -140,14 +147,25 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
                               && static_cast<QKeyEvent *>(event)->keyCombination()
                                      == QKeyCombination(Qt::ShiftModifier, Qt::Key_F10);
         if (keyboardMenu || shiftF10) {
-            OpenCopyPopupAtRow();
+            OpenCopyMenuAtRow();
             return true;
         }
+        if (event->type() == QEvent::FocusIn) {
+            // Reached from the keyboard: the copy commands then have a row to work on. The mouse
+            // selects its own row, and a return keeps what the user left.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+                && reason != Qt::ActiveWindowFocusReason)
+                SelectCurrentRow();
+        }
+        // A move that stays on the current row, such as Home on the first, still selects it.
+        if (event->type() == QEvent::KeyPress && IsRowMove(static_cast<QKeyEvent *>(event)->key()))
+            SelectCurrentRow();
         if (event->type() == QEvent::FocusOut) {
             // Its own copy menu and other windows do not take the focus from the list for good.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                ListClicked = false;
+                listClicked_ = false;
         }
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Copy)) {
             CopySelected(RowCopy::Character);
@@ -157,26 +175,34 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-void CharSetPanel::OpenCopyPopupAtRow()
+void CharSetPanel::SelectCurrentRow()
 {
-    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    if (!charList->selectedItems().isEmpty() || charList->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *row = charList->currentItem();
+    charList->setCurrentItem(row ? row : charList->topLevelItem(0));
+}
+
+void CharSetPanel::OpenCopyMenuAtRow()
+{
+    const QList<QTreeWidgetItem *> selected = charList->selectedItems();
     if (selected.isEmpty())
         return;
     QTreeWidgetItem *row = selected.constFirst();
-    ListView1->scrollToItem(row);
-    CopyPopup->exec(ListView1->viewport()->mapToGlobal(ListView1->visualItemRect(row).center()));
+    charList->scrollToItem(row);
+    copyMenu->exec(charList->viewport()->mapToGlobal(charList->visualItemRect(row).center()));
 }
 
-void CharSetPanel::UpdateCopyItems()
+void CharSetPanel::UpdateCopyActions()
 {
-    const bool rowSelected = !ListView1->selectedItems().isEmpty();
-    for (QAction *item : CopyPopup->actions())
+    const bool rowSelected = !charList->selectedItems().isEmpty();
+    for (QAction *item : copyMenu->actions())
         item->setEnabled(rowSelected);
 }
 
 void CharSetPanel::CopySelected(RowCopy what)
 {
-    const QList<QTreeWidgetItem *> selected = ListView1->selectedItems();
+    const QList<QTreeWidgetItem *> selected = charList->selectedItems();
     // Nothing to copy: the menu items are greyed then, and the copy shortcut does nothing.
     if (selected.isEmpty())
         return;
@@ -187,5 +213,5 @@ void CharSetPanel::CopySelected(RowCopy what)
 
 QList<QWidget *> CharSetPanel::FocusOrder() const
 {
-    return {ListView1, Text10, Text11};
+    return {charList, fromBox, toBox};
 }

@@ -8,7 +8,6 @@ class CharNameTable;
 class Clipboard;
 class Dialogs;
 class QAction;
-class QLabel;
 class QLineEdit;
 class QMenu;
 class QTreeWidget;
@@ -16,6 +15,8 @@ class QTreeWidget;
 // "ASCII Character Set": the list of codes and characters between From and To, with its copy menu.
 class CharSetPanel : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     // The list names its characters after the main window's table.
     CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard);
@@ -29,29 +30,29 @@ public:
     // A click anywhere in a row then selects the whole row.
     void SwitchOnFullRowSelection();
 
-    QTreeWidget *ListView1;
-    QLabel *Label5;
-    QLineEdit *Text10;
-    QLabel *Label6;
-    QLineEdit *Text11;
-
-    QMenu *CopyPopup;
-    QAction *CopyCode;
-    QAction *CopyChar;
-    QAction *CopyBoth;
-
-    // Set by a left click on the list, cleared when it loses the focus: the copy menu opens only
-    // while it is set.
-    bool ListClicked = false;
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void RangeChange(QLineEdit *changed);
-    void OpenCopyPopupAtRow();
-    void UpdateCopyItems();
+    // Selects the current row, or the first, when the list has rows and none is selected.
+    void SelectCurrentRow();
+    void OpenCopyMenuAtRow();
+    void UpdateCopyActions();
     void CopySelected(RowCopy what);
+
+    QTreeWidget *charList;
+    QLineEdit *fromBox;
+    QLineEdit *toBox;
+
+    QMenu *copyMenu;
+    QAction *copyCodeAction;
+    QAction *copyCharAction;
+    QAction *copyBothAction;
+
+    // The list's "clicked" state: set by a left click on the list, cleared when it loses the
+    // focus. The copy menu opens at the mouse only while it is set.
+    bool listClicked_ = false;
 
     CharNameTable &charNames_;
     Dialogs &dialogs_;

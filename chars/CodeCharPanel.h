@@ -4,18 +4,20 @@
 
 class QLineEdit;
 
-// "ASCII Character": a code typed into Text2 shows its character in Text6.
+// "ASCII Character": a code typed into the code box shows its character in the character box.
 class CodeCharPanel : public QGroupBox
 {
+    Q_OBJECT
+
 public:
     explicit CodeCharPanel(QWidget *parent);
 
     // The panel's controls in the order Tab visits them.
     QList<QWidget *> FocusOrder() const;
 
-    QLineEdit *Text2;
-    QLineEdit *Text6;
-
 private:
-    void Text2Change();
+    void CodeChanged();
+
+    QLineEdit *codeBox;
+    QLineEdit *characterBox;
 };

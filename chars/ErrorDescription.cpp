@@ -5,6 +5,17 @@
 #include "base/LeadingNumber.h"
 #include "base/Rounding.h"
 
+#include <QCoreApplication>
+
+namespace {
+
+QString NoDescription()
+{
+    return QCoreApplication::translate("ErrorDescription", "(No Description)");
+}
+
+} // namespace
+
 QString ErrorDescription(const QString &numberText)
 {
     return HandledInPlace(
@@ -14,13 +25,13 @@ QString ErrorDescription(const QString &numberText)
                 description = ErrorText(RoundToInt32(LeadingNumber(numberText)));
             // The table has a text for 0 too; this tool shows none.
             if (numberText.isEmpty() || LeadingNumber(numberText) == 0)
-                description = QStringLiteral("(No Description)");
+                description = NoDescription();
             return description;
         },
-        [](int) { return QStringLiteral("(No Description)"); });
+        [](int) { return NoDescription(); });
 }
 
 QString CopyFailureMessage(int number)
 {
-    return QStringLiteral("Unexpected Error ") + QString::number(number);
+    return QCoreApplication::translate("ErrorDescription", "Unexpected Error %1").arg(number);
 }

@@ -5,6 +5,7 @@
 #include "colour/ComponentTexts.h"
 #include "widgets/ColourButton.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -24,7 +25,9 @@ QLineEdit *NewComponentField(QWidget *parent, const char *name, QRect geometry, 
 
 ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout)
 {
-    const QString captions[] = {QStringLiteral("Red"), QStringLiteral("Green"), QStringLiteral("Blue")};
+    const QString captions[] = {QCoreApplication::translate("ColourGroup", "Red"),
+                                QCoreApplication::translate("ColourGroup", "Green"),
+                                QCoreApplication::translate("ColourGroup", "Blue")};
     const int labelLefts[] = {240, 1000, 1770};
     const int fieldLefts[] = {240, 1000, layout.blueFieldLeft};
     std::array<QLabel *, 3> labels;
@@ -39,8 +42,14 @@ ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout)
     const auto colour = [fields] { return SwatchColor(fields[0]->text(), fields[1]->text(), fields[2]->text()); };
     auto *swatch = new ColourButton(frame, layout.swatch, TwipsRect(240, 960, 2175, 615), colour(),
                                     ColourButton::Kind::Swatch);
-    swatch->setAccessibleName(QStringLiteral("Color sample"));
+    swatch->setAccessibleName(QCoreApplication::translate("ColourGroup", "Color sample"));
     for (QLineEdit *field : fields)
         QObject::connect(field, &QLineEdit::textChanged, swatch, [swatch, colour] { swatch->SetColour(colour()); });
-    return {labels[0], labels[1], labels[2], fields[0], fields[1], fields[2], swatch};
+    return {.redLabel = labels[0],
+            .greenLabel = labels[1],
+            .blueLabel = labels[2],
+            .redBox = fields[0],
+            .greenBox = fields[1],
+            .blueBox = fields[2],
+            .swatch = swatch};
 }

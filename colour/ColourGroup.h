@@ -5,7 +5,6 @@
 #include <QString>
 
 #include <array>
-#include <tuple>
 
 class QLabel;
 class QLineEdit;
@@ -24,8 +23,17 @@ struct ColourGroupLayout
     int blueFieldLeft = 1770;
 };
 
-// The red, green and blue labels, the red, green and blue fields, and the swatch.
-using ColourGroup = std::tuple<QLabel *, QLabel *, QLabel *, QLineEdit *, QLineEdit *, QLineEdit *, ColourButton *>;
+// The controls of one colour group.
+struct ColourGroup
+{
+    QLabel *redLabel;
+    QLabel *greenLabel;
+    QLabel *blueLabel;
+    QLineEdit *redBox;
+    QLineEdit *greenBox;
+    QLineEdit *blueBox;
+    ColourButton *swatch;
+};
 
 // A colour entered as three components: the labels "Red", "Green" and "Blue" over three component
 // fields, and the swatch below them. The swatch starts with the colour of the fields' texts and

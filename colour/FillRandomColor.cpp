@@ -1,13 +1,14 @@
 #include "colour/FillRandomColor.h"
 
 #include "base/Random.h"
+#include "colour/ColourGroup.h"
 #include "colour/ComponentTexts.h"
 
 #include <QLineEdit>
 
-void FillRandomColor(RandomGenerator &generator, QLineEdit *red, QLineEdit *green, QLineEdit *blue)
+void FillRandomColor(RandomGenerator &generator, const ColourGroup &group)
 {
     generator.ReseedFromTimeOfDay();
-    for (QLineEdit *field : {red, green, blue})
+    for (QLineEdit *field : {group.redBox, group.greenBox, group.blueBox})
         field->setText(RandomComponentText(generator.Draw()));
 }

@@ -14,7 +14,7 @@ Form3::Form3(RunTime &runTime)
       runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form3"));
-    setWindowTitle(QStringLiteral("RGB Fader"));
+    setWindowTitle(tr("RGB Fader"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The fader keeps the keyboard focus while this window appears beside it.
     setAttribute(Qt::WA_ShowWithoutActivating);

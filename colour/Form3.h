@@ -10,6 +10,8 @@ class RunTime;
 // survives being covered. It has no controls and runs no code of its own when it closes.
 class Form3 : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit Form3(RunTime &runTime);
 

@@ -1,7 +1,8 @@
 #include "convert/ConversionPanel.h"
 
-#include "widgets/Controls.h"
 #include "base/Failure.h"
+#include "convert/LongTextBox.h"
+#include "widgets/Controls.h"
 #include "widgets/Twips.h"
 
 #include <QLabel>
@@ -10,11 +11,9 @@
 namespace {
 
 // The spaced letters wrap one to a line and read as a vertical caption beside the box.
-QLabel *NewVerticalLabel(QWidget *parent, const char *name, QRect geometry, const QString &caption)
+void AddVerticalLabel(QWidget *parent, const char *name, QRect geometry, const QString &caption)
 {
-    QLabel *label = NewLabel(parent, name, geometry, caption);
-    label->setWordWrap(true);
-    return label;
+    NewLabel(parent, name, geometry, caption)->setWordWrap(true);
 }
 
 // The boxes take pastes of hundreds of thousands of numbers, each one a single long line.
@@ -31,18 +30,18 @@ LongTextBox *NewLongTextBox(QWidget *parent, const char *name, QRect geometry, c
 } // namespace
 
 ConversionPanel::ConversionPanel(QWidget *parent)
-    : QGroupBox(QStringLiteral("Conversion: Hexadecimal / Decimal / Binary / Character"), parent)
+    : QGroupBox(tr("Conversion: Hexadecimal / Decimal / Binary / Character"), parent)
 {
     setObjectName(QStringLiteral("Frame6"));
     setGeometry(TwipsRect(120, 4320, 5175, 2415));
-    Label7 = NewVerticalLabel(this, "Label7", TwipsRect(240, 480, 135, 615), QStringLiteral("H e x"));
-    Text13 = NewLongTextBox(this, "Text13", TwipsRect(480, 240, 2055, 975), QStringLiteral("Hexadecimal"));
-    Label8 = NewVerticalLabel(this, "Label8", TwipsRect(2760, 480, 135, 615), QStringLiteral("D e c"));
-    Text12 = NewLongTextBox(this, "Text12", TwipsRect(3000, 240, 2055, 975), QStringLiteral("Decimal"));
-    Label10 = NewVerticalLabel(this, "Label10", TwipsRect(240, 1560, 135, 615), QStringLiteral("B i n"));
-    Text15 = NewLongTextBox(this, "Text15", TwipsRect(480, 1320, 2055, 975), QStringLiteral("Binary"));
-    Label9 = NewVerticalLabel(this, "Label9", TwipsRect(2760, 1440, 135, 735), QStringLiteral("C h a r"));
-    Text14 = NewLongTextBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975), QStringLiteral("Characters"));
+    AddVerticalLabel(this, "Label7", TwipsRect(240, 480, 135, 615), tr("H e x"));
+    hexBox = NewLongTextBox(this, "Text13", TwipsRect(480, 240, 2055, 975), tr("Hexadecimal"));
+    AddVerticalLabel(this, "Label8", TwipsRect(2760, 480, 135, 615), tr("D e c"));
+    decimalBox = NewLongTextBox(this, "Text12", TwipsRect(3000, 240, 2055, 975), tr("Decimal"));
+    AddVerticalLabel(this, "Label10", TwipsRect(240, 1560, 135, 615), tr("B i n"));
+    binaryBox = NewLongTextBox(this, "Text15", TwipsRect(480, 1320, 2055, 975), tr("Binary"));
+    AddVerticalLabel(this, "Label9", TwipsRect(2760, 1440, 135, 735), tr("C h a r"));
+    charBox = NewLongTextBox(this, "Text14", TwipsRect(3000, 1320, 2055, 975), tr("Characters"));
 
     for (Notation notation : {Notation::Hex, Notation::Dec, Notation::Char, Notation::Bin})
         connect(Box(notation), &LongTextBox::textChanged, this, [this, notation] { Change(notation); });
@@ -51,10 +50,10 @@ ConversionPanel::ConversionPanel(QWidget *parent)
 LongTextBox *ConversionPanel::Box(Notation notation) const
 {
     static constexpr PerBox<LongTextBox *ConversionPanel::*> Boxes{
-        .Hex = &ConversionPanel::Text13,
-        .Dec = &ConversionPanel::Text12,
-        .Char = &ConversionPanel::Text14,
-        .Bin = &ConversionPanel::Text15,
+        .Hex = &ConversionPanel::hexBox,
+        .Dec = &ConversionPanel::decimalBox,
+        .Char = &ConversionPanel::charBox,
+        .Bin = &ConversionPanel::binaryBox,
     };
     return this->*Boxes.Of(notation);
 }
@@ -65,9 +64,9 @@ LongTextBox *ConversionPanel::Box(Notation notation) const
 // with its old values or a part of the new ones, so no box disagrees with the source.
 void ConversionPanel::Change(Notation source)
 {
-    if (Converting)
+    if (converting_)
         return;
-    const QScopedValueRollback<bool> converting(Converting, true);
+    const QScopedValueRollback<bool> converting(converting_, true);
     BoxTexts texts;
     Attempt([&] { texts = ConvertFrom(source, Box(source)->text()); });
     for (Notation target : TargetsOf(source)) {
@@ -79,5 +78,5 @@ void ConversionPanel::Change(Notation source)
 
 QList<QWidget *> ConversionPanel::FocusOrder() const
 {
-    return {Text13, Text12, Text15, Text14};
+    return {hexBox, decimalBox, binaryBox, charBox};
 }

@@ -1,37 +1,24 @@
 #pragma once
 
-#include <QDialog>
+#include "widgets/ToolDialog.h"
+
 #include <QSizeF>
 
 class ColourButton;
 class Dialogs;
 class PictureArea;
-class QGroupBox;
 class QLabel;
-class QPushButton;
 class RunTime;
 
 // "Picture Functions": two pictures chosen when the window loads, worked on with the pixel effects
 // (fade, combine, gradients, sunbursts), and two colour wells that pick colours from them. Modal.
-class Form4 : public QDialog
+class Form4 : public ToolDialog
 {
+    Q_OBJECT
+
 public:
     // Asks for the two pictures and loads them before the window is shown.
     Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner);
-
-    PictureArea *Picture1;
-    PictureArea *Picture2;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QPushButton *Command3;
-    QPushButton *Command4;
-    QGroupBox *Frame1;
-    ColourButton *Picture3;
-    ColourButton *Picture4;
-    QPushButton *Command5;
-    QPushButton *Command6;
-    QPushButton *Command7;
-    QLabel *Label1;
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -56,6 +43,13 @@ private:
     void SwapColors();
     void Sunburst();
     void SunburstInvert();
+
+    PictureArea *leftPicture;
+    PictureArea *rightPicture;
+    ColourButton *firstWell;
+    ColourButton *secondWell;
+    // Where the pointer stands over a picture.
+    QLabel *positionLabel;
 
     Dialogs &dialogs_;
     RunTime &runTime_;

@@ -48,7 +48,7 @@ QString PictureArea::LoadPicture(const QString &path)
         const QSize size = reader.size();
         const qint64 limit = qint64{QImageReader::allocationLimit()} * 1024 * 1024;
         if (limit > 0 && size.isValid() && qint64{size.width()} * size.height() * 4 > limit)
-            error = QStringLiteral("It is too large: %1 x %2 pixels").arg(size.width()).arg(size.height());
+            error = tr("It is too large: %1 x %2 pixels").arg(size.width()).arg(size.height());
         else if (picture = reader.read(); picture.isNull())
             error = reader.errorString();
     }

@@ -4,8 +4,11 @@
 #include "textfile/RandomName.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -20,6 +23,29 @@ auto Checked(Call &&call)
         if (result != -1)
             return result;
         if (errno != EINTR)
+            throw Failure(errno);
+    }
+}
+
+// An unnamed file can be given a name only through its entry in /proc.
+QByteArray ProcPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// Reads a list or a value whose size is asked for first; it may grow between the two calls.
+template <typename Call>
+QByteArray SizedRead(Call &&call)
+{
+    for (;;) {
+        const ssize_t size = Checked([&] { return call(nullptr, 0); });
+        QByteArray data(size, Qt::Uninitialized);
+        const ssize_t got = call(data.data(), std::size_t(size));
+        if (got >= 0) {
+            data.truncate(got);
+            return data;
+        }
+        if (errno != ERANGE && errno != EINTR)
             throw Failure(errno);
     }
 }
@@ -62,7 +88,23 @@ struct stat FileCalls::FileStatus(int fd)
 
 int FileCalls::CreateExclusive(const QByteArray &path)
 {
+    if (temporaryFiles_ == TemporaryFiles::UnnamedWherePossible && ::access("/proc/self/fd", X_OK) == 0) {
+        const QByteArray folder = FolderOf(path);
+        try {
+            return Checked([&] { return ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600); });
+        } catch (const Failure &failure) {
+            // A file system or kernel without unnamed files says so by one of these; then a named file.
+            if (failure.Number() != EOPNOTSUPP && failure.Number() != EISDIR && failure.Number() != EINVAL)
+                throw;
+        }
+    }
     return Checked([&] { return ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0600); });
+}
+
+void FileCalls::GiveName(int fd, const QByteArray &path)
+{
+    const QByteArray entry = ProcPath(fd);
+    Checked([&] { return ::linkat(AT_FDCWD, entry.constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW); });
 }
 
 std::size_t FileCalls::Read(int fd, char *buffer, std::size_t size)
@@ -97,6 +139,47 @@ void FileCalls::ChangeOwner(int fd, uid_t owner, gid_t group)
 void FileCalls::ChangeMode(int fd, mode_t mode)
 {
     Checked([&] { return ::fchmod(fd, mode); });
+}
+
+QByteArrayList FileCalls::AttributeNames(int fd)
+{
+    QByteArray list;
+    try {
+        list = SizedRead([&](char *data, std::size_t size) { return ::flistxattr(fd, data, size); });
+    } catch (const Failure &failure) {
+        if (failure.Number() == ENOTSUP)
+            return {};
+        throw;
+    }
+    QByteArrayList names = list.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+std::optional<QByteArray> FileCalls::Attribute(int fd, const QByteArray &name)
+{
+    try {
+        return SizedRead([&](char *data, std::size_t size) { return ::fgetxattr(fd, name.constData(), data, size); });
+    } catch (const Failure &failure) {
+        if (failure.Number() == ENODATA || failure.Number() == ENOTSUP)
+            return std::nullopt;
+        throw;
+    }
+}
+
+void FileCalls::SetAttribute(int fd, const QByteArray &name, const QByteArray &value)
+{
+    Checked([&] { return ::fsetxattr(fd, name.constData(), value.constData(), std::size_t(value.size()), 0); });
+}
+
+void FileCalls::RemoveAttribute(int fd, const QByteArray &name)
+{
+    Checked([&] { return ::fremovexattr(fd, name.constData()); });
+}
+
+void FileCalls::Lock(int fd)
+{
+    Checked([&] { return ::flock(fd, LOCK_EX | LOCK_NB); });
 }
 
 void FileCalls::Close(int fd)
@@ -135,11 +218,24 @@ mode_t FileCalls::CreationMask()
 
 QString FileCalls::TempName()
 {
-    return RandomName(generator_, QStringLiteral("tmp"), 8, 3, true, true);
+    // FAT, exFAT, NTFS and network shares refuse a backslash in a name: the one character of the
+    // random name's range that they refuse becomes an underscore.
+    return RandomName(generator_, QStringLiteral("tmp"), 8, 3, true, true).replace(u'\\', u'_');
 }
 
 void FileCalls::WaitForNewName()
 {
     // The name's seed is the time of day in single precision: it moves on every few milliseconds.
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+void IgnoreFileSizeSignal()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+QByteArray FolderOf(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
 }

@@ -3,12 +3,14 @@
 #include "base/Random.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 
 #include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 
 // The operating-system calls a file rewrite makes, one method per call. Each throws Failure with
 // the errno number the system reported. They are virtual so that tests can make any one of them
@@ -16,6 +18,14 @@
 class FileCalls
 {
 public:
+    // Whether a temporary file may stay unnamed until the end (O_TMPFILE). Named takes everywhere the
+    // way of the file systems that have no unnamed files.
+    enum class TemporaryFiles { UnnamedWherePossible, Named };
+
+    explicit FileCalls(TemporaryFiles temporaryFiles = TemporaryFiles::UnnamedWherePossible)
+        : temporaryFiles_(temporaryFiles)
+    {
+    }
     virtual ~FileCalls() = default;
 
     // The absolute path with every symbolic link resolved.
@@ -27,8 +37,13 @@ public:
     // Opens for reading without following a final symbolic link and without blocking on a pipe.
     virtual int OpenForReading(const QByteArray &path);
     virtual struct stat FileStatus(int fd);
-    // Creates a new file, mode 0600, for writing; an existing name fails with EEXIST.
+    // Creates the temporary file that is to become `path`, mode 0600, for writing. Where the folder's
+    // file system allows it the file has no name until GiveName, so that nothing is left behind when
+    // the program ends before; elsewhere it is created under `path`, and a name that is taken fails
+    // with EEXIST.
     virtual int CreateExclusive(const QByteArray &path);
+    // Gives a file from CreateExclusive that has no name yet the name `path`; EEXIST when it is taken.
+    virtual void GiveName(int fd, const QByteArray &path);
     // Up to size bytes; 0 at the end of the file.
     virtual std::size_t Read(int fd, char *buffer, std::size_t size);
     // All of the bytes.
@@ -38,6 +53,15 @@ public:
     virtual void Sync(int fd);
     virtual void ChangeOwner(int fd, uid_t owner, gid_t group);
     virtual void ChangeMode(int fd, mode_t mode);
+    // The names of the file's extended attributes, access control lists included; none where the
+    // file system has none.
+    virtual QByteArrayList AttributeNames(int fd);
+    // The value of one, or nothing when the file lacks it.
+    virtual std::optional<QByteArray> Attribute(int fd, const QByteArray &name);
+    virtual void SetAttribute(int fd, const QByteArray &name, const QByteArray &value);
+    virtual void RemoveAttribute(int fd, const QByteArray &name);
+    // An exclusive advisory lock, released when the file is closed; EWOULDBLOCK when another holds it.
+    virtual void Lock(int fd);
     virtual void Close(int fd);
     virtual void Rename(const QByteArray &from, const QByteArray &to);
     virtual void Remove(const QByteArray &path) noexcept;
@@ -52,5 +76,13 @@ public:
     virtual void WaitForNewName();
 
 private:
+    TemporaryFiles temporaryFiles_;
     RandomGenerator generator_;
 };
+
+// The folder part of a path: "." for a bare name.
+QByteArray FolderOf(const QByteArray &path);
+
+// Makes a write beyond the file-size limit (ulimit -f) fail with EFBIG instead of ending the process
+// with SIGXFSZ. The setting is the whole process's: call it once at the start.
+void IgnoreFileSizeSignal();

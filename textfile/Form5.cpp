@@ -40,41 +40,41 @@ QPushButton *NewCommand(QWidget *parent, const char *name, QRect geometry, const
 
 
 Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
-    : QDialog(owner, FixedWindowFlags(Qt::Dialog)),
+    : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
       calls_(calls)
 {
     setObjectName(QStringLiteral("Form5"));
-    setWindowTitle(QStringLiteral("Text File Tools"));
+    setWindowTitle(tr("Text File Tools"));
     setFixedSize(TwipsSize(4635, 1080));
 
-    Label1 = NewLabel(this, "Label1", TwipsRect(120, 200, 735, 255), QStringLiteral("&Text File: "));
-    Text1 = NewTextBox(this, "Text1", TwipsRect(960, 120, 3135, 315), QString(), 256);
-    Label1->setBuddy(Text1);
-    Command1 = NewCommand(this, "Command1", TwipsRect(4200, 120, 315, 315), QStringLiteral("..."),
-                          QStringLiteral("Browse..."));
-    Command2 = NewCommand(this, "Command2", TwipsRect(960, 600, 975, 375), QStringLiteral("&Rebuild"),
-                          QStringLiteral("Rebuild the text file"));
-    Command3 = NewCommand(this, "Command3", TwipsRect(2040, 600, 975, 375), QStringLiteral("&Protect"),
-                          QStringLiteral("Save protect the text file"));
-    Command4 = NewCommand(this, "Command4", TwipsRect(3120, 600, 975, 375), QStringLiteral("&Unprotect"),
-                          QStringLiteral("Unprotect the text file"));
-    Command1->setAccessibleName(QStringLiteral("Browse"));
-    ChainFocus({Text1, Command1, Command2, Command3, Command4});
+    QLabel *pathLabel = NewLabel(this, "Label1", TwipsRect(120, 200, 735, 255), tr("&Text File: "));
+    pathBox = NewTextBox(this, "Text1", TwipsRect(960, 120, 3135, 315), QString(), 256);
+    pathLabel->setBuddy(pathBox);
+    QPushButton *browseButton =
+        NewCommand(this, "Command1", TwipsRect(4200, 120, 315, 315), tr("..."), tr("Browse..."));
+    QPushButton *rebuildButton = NewCommand(this, "Command2", TwipsRect(960, 600, 975, 375), tr("&Rebuild"),
+                                            tr("Rebuild the text file"));
+    QPushButton *protectButton = NewCommand(this, "Command3", TwipsRect(2040, 600, 975, 375), tr("&Protect"),
+                                            tr("Save protect the text file"));
+    QPushButton *unprotectButton = NewCommand(this, "Command4", TwipsRect(3120, 600, 975, 375), tr("&Unprotect"),
+                                              tr("Unprotect the text file"));
+    browseButton->setAccessibleName(tr("Browse"));
+    ChainFocus({pathBox, browseButton, rebuildButton, protectButton, unprotectButton});
 
     // A file dragged from a file manager names itself in the path box.
-    Text1->installEventFilter(this);
+    pathBox->installEventFilter(this);
 
-    connect(Command1, &QPushButton::clicked, this, &Form5::Browse);
-    connect(Command2, &QPushButton::clicked, this, [this] { Rewrite(LF, CRLF); });
-    connect(Command3, &QPushButton::clicked, this, [this] { Rewrite(CRLF, CRCRLF); });
-    connect(Command4, &QPushButton::clicked, this, [this] { Rewrite(CRCRLF, CRLF); });
+    connect(browseButton, &QPushButton::clicked, this, &Form5::Browse);
+    connect(rebuildButton, &QPushButton::clicked, this, [this] { Rewrite(LF, CRLF); });
+    connect(protectButton, &QPushButton::clicked, this, [this] { Rewrite(CRLF, CRCRLF); });
+    connect(unprotectButton, &QPushButton::clicked, this, [this] { Rewrite(CRCRLF, CRLF); });
 }
 
 void Form5::Browse()
 {
-    const QString path = dialogs_.OpenFileName(
-        this, QStringLiteral("Open File"), QtFileFilter(QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*")));
+    const QString path = dialogs_.OpenFileName(this, tr("Open File"),
+                                               QtFileFilter(tr("Text Files (*.txt)|*.txt|All Files (*.*)|*.*")));
     // Cancel leaves the path as it was.
     if (path.isEmpty())
         return;
@@ -82,33 +82,32 @@ void Form5::Browse()
         TellPathTooLong();
         return;
     }
-    Text1->setText(path);
-    Text1->setFocus();
-    Text1->selectAll();
+    pathBox->setText(path);
+    pathBox->setFocus();
+    pathBox->selectAll();
 }
 
 void Form5::Rewrite(const QString &sFind, const QString &sReplace)
 {
-    ReplaceInFile(dialogs_, this, Text1->text(), QString(), sFind, sReplace, calls_);
+    ReplaceInFile(dialogs_, this, pathBox->text(), QString(), sFind, sReplace, calls_);
 }
 
 bool Form5::Fits(const QString &path) const
 {
-    return path.size() <= Text1->maxLength();
+    return path.size() <= pathBox->maxLength();
 }
 
 void Form5::TellPathTooLong()
 {
     dialogs_.MsgBox(this,
-                    QStringLiteral("The path is longer than the %1 characters the Text File box holds.")
-                        .arg(Text1->maxLength()),
+                    tr("The path is longer than the %1 characters the Text File box holds.").arg(pathBox->maxLength()),
                     MsgIcon::Exclamation);
 }
 
 bool Form5::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != Text1)
-        return QDialog::eventFilter(watched, event);
+    if (watched != pathBox)
+        return ToolDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
@@ -131,9 +130,9 @@ bool Form5::eventFilter(QObject *watched, QEvent *event)
             QMetaObject::invokeMethod(this, &Form5::TellPathTooLong, Qt::QueuedConnection);
             return true;
         }
-        Text1->setText(path);
+        pathBox->setText(path);
         drop->acceptProposedAction();
-        Text1->setFocus();
+        pathBox->setFocus();
         return true;
     }
     default:

@@ -11,6 +11,3 @@ class QWidget;
 // application's title, with its number and description; then returns normally.
 void ReplaceInFile(Dialogs &dialogs, QWidget *parent, const QString &sFile, const QString &sOutFile,
                    const QString &sFind, const QString &sReplace, FileCalls &calls);
-
-// "Unexpected Error (Error #2): No such file or directory"
-QString UnexpectedErrorText(int number);

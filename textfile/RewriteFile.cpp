@@ -1,61 +1,28 @@
 #include "textfile/RewriteFile.h"
 
+#include "base/ErrorText.h"
 #include "base/Failure.h"
-#include "base/CodePage.h"
 #include "textfile/FileCalls.h"
 #include "textfile/StreamReplacer.h"
+#include "textfile/TextEncoding.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// How often a name that is taken is replaced by a fresh one before the rewrite gives up.
+// How many fresh names the temporary file is offered before the rewrite gives up.
 constexpr int TempNameTries = 100;
 // Output handed to the disk early, so that the final flush has little left to do.
 constexpr off_t WritebackStep = 8 << 20;
-
-enum class Encoding { Bytes, Utf16LittleEndian, Utf16BigEndian };
-
-Encoding EncodingOf(const char *start, std::size_t size)
-{
-    if (size >= 2 && start[0] == '\xFF' && start[1] == '\xFE')
-        return Encoding::Utf16LittleEndian;
-    if (size >= 2 && start[0] == '\xFE' && start[1] == '\xFF')
-        return Encoding::Utf16BigEndian;
-    return Encoding::Bytes;
-}
-
-QByteArray Encoded(const QString &text, Encoding encoding)
-{
-    QByteArray bytes;
-    for (const QChar character : text) {
-        const char16_t unit = character.unicode();
-        switch (encoding) {
-        case Encoding::Bytes:
-            bytes += static_cast<char>(CharCode(character));
-            break;
-        case Encoding::Utf16LittleEndian:
-            bytes += static_cast<char>(unit & 0xFF);
-            bytes += static_cast<char>(unit >> 8);
-            break;
-        case Encoding::Utf16BigEndian:
-            bytes += static_cast<char>(unit >> 8);
-            bytes += static_cast<char>(unit & 0xFF);
-            break;
-        }
-    }
-    return bytes;
-}
-
-QByteArray FolderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    return slash <= 0 ? QByteArray(slash == 0 ? "/" : ".") : path.left(slash);
-}
+// The refusal when another writer changed the file while it was rewritten: "Device or resource busy".
+constexpr int ChangedMeanwhile = EBUSY;
 
 QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
 {
@@ -115,7 +82,7 @@ public:
     Held &operator=(const Held &) = delete;
     ~Held()
     {
-        for (int *fd : {&input, &temp}) {
+        for (int *fd : {&input, &temp, &replaced}) {
             if (*fd != -1)
                 Attempt([&] { calls_.Close(*fd); });
         }
@@ -132,15 +99,27 @@ public:
 
     int input = -1;
     int temp = -1;
+    // An existing output file, read for the attributes the result takes over.
+    int replaced = -1;
+    // Empty while the temporary file has no name.
     QByteArray tempPath;
 
 private:
     FileCalls &calls_;
 };
 
-void CreateTemp(Held &held, const QByteArray &folder, FileCalls &calls)
+// Errors a file system gives for a name it will not take, where another name may do.
+bool NameRefused(int number)
+{
+    return number == EEXIST || number == EINVAL || number == EILSEQ || number == ENOENT || number == EPERM;
+}
+
+// Hands fresh temporary names in the folder to `use` until it takes one; returns the path it took.
+template <typename Use>
+QByteArray WithFreshName(const QByteArray &folder, FileCalls &calls, Use &&use)
 {
     QString previous;
+    int refusal = EEXIST;
     for (int tries = 0; tries < TempNameTries; ++tries) {
         const QString name = calls.TempName();
         if (name == previous) {
@@ -150,15 +129,31 @@ void CreateTemp(Held &held, const QByteArray &folder, FileCalls &calls)
         previous = name;
         const QByteArray path = InFolder(folder, QFile::encodeName(name));
         try {
-            held.temp = calls.CreateExclusive(path);
-            held.tempPath = path;
-            return;
+            use(path);
+            return path;
         } catch (const Failure &failure) {
-            if (failure.Number() != EEXIST)
+            if (!NameRefused(failure.Number()))
                 throw;
+            refusal = failure.Number();
         }
     }
-    throw Failure(EEXIST);
+    throw Failure(refusal);
+}
+
+void CreateTemp(Held &held, const QByteArray &folder, FileCalls &calls)
+{
+    const QByteArray path = WithFreshName(folder, calls, [&](const QByteArray &path) {
+        held.temp = calls.CreateExclusive(path);
+    });
+    // An unnamed file gets its name only at the end (NameTemp), so that a crash leaves nothing.
+    if (calls.FileStatus(held.temp).st_nlink > 0)
+        held.tempPath = path;
+}
+
+void NameTemp(Held &held, const QByteArray &folder, FileCalls &calls)
+{
+    if (held.tempPath.isEmpty())
+        held.tempPath = WithFreshName(folder, calls, [&](const QByteArray &path) { calls.GiveName(held.temp, path); });
 }
 
 // Writes the output to the temporary file, asking the system now and then to start on the disk.
@@ -185,31 +180,32 @@ private:
     off_t handedOn_ = 0;
 };
 
-// Reads until the buffer holds at least `wanted` bytes or the file ends; returns the bytes held.
-std::size_t ReadAtLeast(FileCalls &calls, int fd, char *buffer, std::size_t capacity, std::size_t wanted)
+// Reads until the buffer holds at least `wanted` bytes or the file ends; returns the bytes held and
+// whether the end was reached.
+std::pair<std::size_t, bool> ReadAtLeast(FileCalls &calls, int fd, char *buffer, std::size_t capacity,
+                                         std::size_t wanted)
 {
     std::size_t held = 0;
     while (held < wanted) {
         const std::size_t got = calls.Read(fd, buffer + held, capacity - held);
         if (got == 0)
-            break;
+            return {held, true};
         held += got;
     }
-    return held;
+    return {held, false};
 }
 
 void CopyReplacing(Held &held, const QString &find, const QString &replace, FileCalls &calls, std::size_t bufferSize)
 {
-    // Room for one piece and for the start of an occurrence carried over from the piece before.
-    const std::size_t carryRoom = 2 * static_cast<std::size_t>(find.size()) + 1;
+    // Room for one piece and for the start of an occurrence carried over from the piece before, at
+    // up to four bytes a character.
+    const std::size_t carryRoom = 4 * static_cast<std::size_t>(find.size()) + 4;
     std::vector<char> buffer(bufferSize + carryRoom);
     TempSink out(bufferSize, held.temp, calls);
 
-    std::size_t size = ReadAtLeast(calls, held.input, buffer.data(), buffer.size(), 2);
-    const Encoding encoding = EncodingOf(buffer.data(), size);
-    const StreamReplacer replacer(Encoded(find, encoding), Encoded(replace, encoding),
-                                  encoding == Encoding::Bytes ? 1 : 2);
-    bool atEnd = size == 0;
+    auto [size, atEnd] = ReadAtLeast(calls, held.input, buffer.data(), buffer.size(), bufferSize);
+    const TextEncoding encoding = EncodingOf(buffer.data(), size, atEnd);
+    const StreamReplacer replacer(Encoded(find, encoding), Encoded(replace, encoding), UnitSize(encoding));
     for (;;) {
         const std::size_t settled = replacer.Scan(buffer.data(), size, atEnd, out);
         if (atEnd)
@@ -223,36 +219,91 @@ void CopyReplacing(Held &held, const QString &find, const QString &replace, File
     out.Flush();
 }
 
-void GiveOwner(int fd, uid_t owner, gid_t group, FileCalls &calls)
+// The extended attributes of the original, access control lists included, and none other.
+void KeepAttributes(int original, int temp, FileCalls &calls)
 {
-    // Only a privileged process may give a file away; the group alone is often allowed.
-    try {
-        calls.ChangeOwner(fd, owner, group);
-    } catch (const Failure &failure) {
-        if (failure.Number() != EPERM)
-            throw;
-        try {
-            calls.ChangeOwner(fd, static_cast<uid_t>(-1), group);
-        } catch (const Failure &again) {
-            if (again.Number() != EPERM)
-                throw;
-        }
+    std::vector<std::pair<QByteArray, QByteArray>> kept;
+    for (const QByteArray &name : calls.AttributeNames(original)) {
+        if (std::optional<QByteArray> value = calls.Attribute(original, name))
+            kept.emplace_back(name, std::move(*value));
+    }
+    // A new file can inherit attributes, such as the folder's default access control list.
+    for (const QByteArray &name : calls.AttributeNames(temp)) {
+        if (std::none_of(kept.begin(), kept.end(), [&](const auto &attribute) { return attribute.first == name; }))
+            calls.RemoveAttribute(temp, name);
+    }
+    for (const auto &[name, value] : kept) {
+        if (calls.Attribute(temp, name) != value)
+            calls.SetAttribute(temp, name, value);
     }
 }
 
+// Runs a step; its failure is told as `reason`, which names the library's text of the number as %1.
+template <typename Step>
+void Described(const QString &reason, Step &&step)
+{
+    try {
+        step();
+    } catch (const Failure &failure) {
+        throw Failure(failure.Number(), reason.arg(FailureDescription(failure)));
+    }
+}
+
+// Gives the temporary file everything of the original but its content: owner and group, extended
+// attributes, mode. What cannot be given fails the rewrite with the system's reason (EPERM for an
+// owner or group the process may not give), before the original is touched.
+//
 // A change is asked for only where it changes something: some file systems (network mounts among
-// them) refuse every change of mode or owner, even one to what the file already has.
-void GiveOwnerAndMode(const Destination &destination, int fd, FileCalls &calls)
+// them) refuse every change of mode or owner, even one to what the file already has. The owner goes
+// first, as a change of owner clears the set-user-ID bits and file capabilities; an access control
+// list sets the group bits of the mode to its mask, which the mode then has already.
+void KeepRights(const Destination &destination, int original, int temp, FileCalls &calls)
 {
     if (destination.owner) {
-        const auto [owner, group] = *destination.owner;
-        const struct stat temp = calls.FileStatus(fd);
-        if (temp.st_uid != owner || temp.st_gid != group)
-            GiveOwner(fd, owner, group, calls);
+        // Plain names: clang 14 cannot capture structured bindings in a lambda.
+        const uid_t owner = destination.owner->first;
+        const gid_t group = destination.owner->second;
+        const struct stat status = calls.FileStatus(temp);
+        if (status.st_uid != owner || status.st_gid != group)
+            Described(QCoreApplication::translate("RewriteFile", "The file's owner and group cannot be kept (%1)."),
+                      [&] { calls.ChangeOwner(temp, owner, group); });
     }
-    // Read after the owner is given: that clears the set-user-ID bits.
-    if ((calls.FileStatus(fd).st_mode & 07777) != destination.mode)
-        calls.ChangeMode(fd, destination.mode);
+    if (original != -1)
+        Described(QCoreApplication::translate(
+                      "RewriteFile", "The file's access control list or extended attributes cannot be kept (%1)."),
+                  [&] { KeepAttributes(original, temp, calls); });
+    if ((calls.FileStatus(temp).st_mode & 07777) != destination.mode)
+        calls.ChangeMode(temp, destination.mode);
+}
+
+Failure ChangedMeanwhileFailure()
+{
+    return Failure(ChangedMeanwhile,
+                   QCoreApplication::translate("RewriteFile", "Another program changed the file while it was being "
+                                                              "rewritten; it is left as that program left it."));
+}
+
+bool SameTime(const struct timespec &a, const struct timespec &b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Refuses when the original is no longer the file that was read, as it was read: the rename would
+// throw away what another writer put into it. Another rewrite of ours holds the lock from its own
+// check to its rename, so that two rewrites never both pass the check and then both rename.
+void RequireUnchanged(int input, const QByteArray &path, const struct stat &read, FileCalls &calls)
+{
+    try {
+        calls.Lock(input);
+    } catch (const Failure &failure) {
+        if (failure.Number() == EWOULDBLOCK)
+            throw ChangedMeanwhileFailure();
+        // A file system without locks: the check alone.
+    }
+    const struct stat now = calls.Status(path);
+    if (now.st_dev != read.st_dev || now.st_ino != read.st_ino || now.st_size != read.st_size
+        || !SameTime(now.st_mtim, read.st_mtim) || !SameTime(now.st_ctim, read.st_ctim))
+        throw ChangedMeanwhileFailure();
 }
 
 } // namespace
@@ -272,25 +323,40 @@ void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &s
     const struct stat sourceStatus = calls.FileStatus(held.input);
     RequireRegular(sourceStatus);
 
+    const bool inPlace = sOutFile.isEmpty();
     Destination destination;
-    if (sOutFile.isEmpty()) {
+    if (inPlace) {
         calls.CheckWritable(source);
         destination = ExistingDestination(source, sourceStatus);
     } else {
         destination = OutputDestination(QFile::encodeName(sOutFile), calls);
+        if (destination.owner)
+            held.replaced = calls.OpenForReading(destination.path);
     }
 
     CreateTemp(held, destination.folder, calls);
     CopyReplacing(held, find, replace, calls, bufferSize);
-    GiveOwnerAndMode(destination, held.temp, calls);
+    KeepRights(destination, inPlace ? held.input : held.replaced, held.temp, calls);
     calls.Sync(held.temp);
+    NameTemp(held, destination.folder, calls);
     held.Close(held.temp);
-    held.Close(held.input);
+    // As late as can be: what another writer does between the check and the rename is still lost.
+    if (inPlace)
+        RequireUnchanged(held.input, source, sourceStatus, calls);
 
     calls.Rename(held.tempPath, destination.path);
     held.tempPath.clear();
-    // The rename has put the new content in place: the rewrite has succeeded. Flushing the folder
-    // only helps the rename survive a power cut, and some file systems cannot do it; reporting its
-    // failure would invite a retry that converts the text a second time.
+    // The rename has put the new content in place: the rewrite has succeeded. Closing the original
+    // (which releases the lock) and flushing the folder cannot undo that, and some file systems cannot
+    // flush a folder; reporting such a failure would invite a retry that converts the text twice.
+    Attempt([&] { held.Close(held.input); });
+    if (held.replaced != -1)
+        Attempt([&] { held.Close(held.replaced); });
     Attempt([&] { calls.SyncFolder(destination.folder); });
+}
+
+QString UnexpectedErrorText(const Failure &failure)
+{
+    return QCoreApplication::translate("RewriteFile", "Unexpected Error (Error #%1): %2")
+        .arg(QString::number(failure.Number()), FailureDescription(failure));
 }

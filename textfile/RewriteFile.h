@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+class Failure;
 class FileCalls;
 
 // Bytes read from the file at a time; memory use does not grow with the file.
@@ -13,13 +14,21 @@ inline constexpr std::size_t RewriteBufferSize = 1 << 20;
 // CR LF), left to right, without overlap, the inserted text never searched again. The result goes
 // to sOutFile, or back to sFile when sOutFile is empty.
 //
-// The result is written to a new temporary file beside its destination, flushed to disk, given the
-// destination's mode and owner, and renamed over it in one step: the destination holds either its
-// old or its new content, whatever happens. Symbolic links are followed; a path that is not a
-// regular file is refused. Text in UTF-16 with a byte-order mark is replaced by 16-bit code units in
-// the file's byte order; any other file byte by byte, sFind and sReplace in the code page.
+// The result is written to a new temporary file beside its destination, unnamed until the end where
+// the file system allows it, given the destination's owner and group, extended attributes (access
+// control lists included) and mode, flushed to disk, and renamed over it in one step: the
+// destination holds either its old or its new content, whatever happens. What of the destination
+// cannot be kept refuses the rewrite. In place, a file that another writer changed since it was read
+// is refused with EBUSY rather than replaced. Symbolic links are followed; a path that is not a
+// regular file is refused. Text in UTF-16 or UTF-32 with a byte-order mark (see EncodingOf) is
+// replaced by code units in the file's byte order; any other file byte by byte, sFind and sReplace
+// in the code page.
 //
-// Throws Failure with the errno number of the step that failed; the destination is then untouched
-// and no temporary file is left.
+// Throws Failure with the errno number of the step that failed, described where the number's text
+// would not say why (another writer changed the file, its rights cannot be kept); the destination
+// is then untouched and no temporary file is left.
 void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &sFind, const QString &sReplace,
                  FileCalls &calls, std::size_t bufferSize = RewriteBufferSize);
+
+// The message of a failed rewrite: "Unexpected Error (Error #2): No such file or directory".
+QString UnexpectedErrorText(const Failure &failure);

@@ -6,6 +6,14 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSettings>
+
+QtDialogs::QtDialogs()
+{
+    // Qt keeps the dialogs' state in user-scope settings; the program has no settings of its own.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings_.path());
+}
 
 void QtDialogs::MsgBox(QWidget *parent, const QString &text, MsgIcon icon, const QString &title)
 {

@@ -3,6 +3,8 @@
 #include "widgets/Dialogs.h"
 #include "base/FailureNumber.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 // Report and go on: runs one step; when it fails, a critical message titled "Error" shows the text
@@ -11,5 +13,5 @@ template <typename Step>
 void ReportFailure(Dialogs &dialogs, QWidget *parent, QString (*message)(int number), Step &&step)
 {
     if (const auto number = FailureNumber(std::forward<Step>(step)))
-        dialogs.MsgBox(parent, message(*number), MsgIcon::Critical, QStringLiteral("Error"));
+        dialogs.MsgBox(parent, message(*number), MsgIcon::Critical, QCoreApplication::translate("ReportFailure", "Error"));
 }

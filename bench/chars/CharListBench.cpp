@@ -35,13 +35,14 @@ void RangeChangeOfWholeSet(benchmark::State &state)
     panel.FillCharList(0, 255);
     panel.SwitchOnFullRowSelection();
     panel.show();
+    auto *toBox = panel.findChild<QLineEdit *>(QStringLiteral("Text11"));
     bool whole = false;
     for (auto _ : state) {
         // 254 and 255 in turn: every change rebuilds 255 or 256 rows.
-        panel.Text11->setText(whole ? QStringLiteral("255") : QStringLiteral("254"));
+        toBox->setText(whole ? QStringLiteral("255") : QStringLiteral("254"));
         whole = !whole;
     }
-    if (panel.ListView1->topLevelItemCount() < 255)
+    if (panel.findChild<QTreeWidget *>(QStringLiteral("ListView1"))->topLevelItemCount() < 255)
         state.SkipWithError("the list was not rebuilt");
 }
 BENCHMARK(RangeChangeOfWholeSet)->Unit(benchmark::kMicrosecond);

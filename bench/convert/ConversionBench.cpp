@@ -62,11 +62,11 @@ Form1 &Window()
     return *mainWindow;
 }
 
-// The panel's box of a notation, found by its name as tests and assistive tools find it.
-LongTextBox *BoxOf(Form1 &form, Notation notation)
+// The conversion box of the main window that shows `notation`, found by its name.
+LongTextBox *Box(Form1 &form, Notation notation)
 {
-    static constexpr PerBox<const char *> Names{.Hex = "Text13", .Dec = "Text12", .Char = "Text14", .Bin = "Text15"};
-    return form.findChild<LongTextBox *>(QLatin1String(Names.Of(notation)));
+    const PerBox<const char *> names{.Hex = "Text13", .Dec = "Text12", .Char = "Text14", .Bin = "Text15"};
+    return form.findChild<LongTextBox *>(QLatin1String(names.Of(notation)));
 }
 
 // Select all and paste, as the user does; the time runs from the paste to the three other boxes
@@ -74,7 +74,7 @@ LongTextBox *BoxOf(Form1 &form, Notation notation)
 void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
 {
     Form1 &form = Window();
-    LongTextBox *source = BoxOf(form, notation);
+    LongTextBox *source = Box(form, notation);
     const QString text = Tokens(notation, static_cast<int>(state.range(0)));
     QApplication::clipboard()->setText(text);
     for (auto _ : state) {
@@ -87,7 +87,7 @@ void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
         if (repaint)
             form.repaint();
     }
-    if (source->text() != text || BoxOf(form, Notation::Char)->text().isEmpty())
+    if (source->text() != text || Box(form, Notation::Char)->text().isEmpty())
         state.SkipWithError("the paste did not reach the panel");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -99,10 +99,10 @@ void TypeAtTheEnd(benchmark::State &state, bool inPanel)
     std::unique_ptr<LongTextBox> alone;
     LongTextBox *box = nullptr;
     if (inPanel) {
-        box = BoxOf(Window(), Notation::Dec);
+        box = Box(Window(), Notation::Dec);
     } else {
         alone = std::make_unique<LongTextBox>();
-        alone->resize(BoxOf(Window(), Notation::Dec)->size());
+        alone->resize(Box(Window(), Notation::Dec)->size());
         alone->show();
         box = alone.get();
     }

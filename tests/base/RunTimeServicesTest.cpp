@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 
 class RunTimeServicesTest : public QObject
@@ -136,19 +137,27 @@ void RunTimeServicesTest::rounding()
 
 void RunTimeServicesTest::errorText_data()
 {
+    QTest::addColumn<QByteArray>("locale");
     QTest::addColumn<int>("number");
     QTest::addColumn<QString>("expected"); // empty: refused
-    QTest::newRow("0") << 0 << "Success";
-    QTest::newRow("ENOENT") << ENOENT << "No such file or directory";
-    QTest::newRow("ERANGE") << ERANGE << "Numerical result out of range";
-    QTest::newRow("unknown") << 99999 << "";
-    QTest::newRow("negative") << -1 << "";
+    QTest::newRow("0") << QByteArray("C") << 0 << "Success";
+    QTest::newRow("ENOENT") << QByteArray("C") << ENOENT << "No such file or directory";
+    QTest::newRow("ERANGE") << QByteArray("C") << ERANGE << "Numerical result out of range";
+    QTest::newRow("gap in the table") << QByteArray("C") << 41 << "";
+    QTest::newRow("unknown") << QByteArray("C") << 99999 << "";
+    QTest::newRow("negative") << QByteArray("C") << -1 << "";
+    // The library's texts follow the user's language, its stand-in for an unknown number too.
+    QTest::newRow("ENOENT in German") << QByteArray("de_DE.UTF-8") << ENOENT << "Datei oder Verzeichnis nicht gefunden";
+    QTest::newRow("unknown in German") << QByteArray("de_DE.UTF-8") << 200 << "";
 }
 
 void RunTimeServicesTest::errorText()
 {
+    QFETCH(QByteArray, locale);
     QFETCH(int, number);
     QFETCH(QString, expected);
+    QVERIFY2(std::setlocale(LC_ALL, locale.constData()), "the locale is not installed: ./test.sh generates it");
+    const auto backToC = qScopeGuard([] { std::setlocale(LC_ALL, "C"); });
     try {
         QCOMPARE(ErrorText(number), expected);
         QVERIFY(!expected.isEmpty());

@@ -62,10 +62,26 @@ QList<Form3 *> GradientWindows()
 {
     QList<Form3 *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (auto *gradient = dynamic_cast<Form3 *>(window); gradient && !gradient->isHidden())
+        if (auto *gradient = qobject_cast<Form3 *>(window); gradient && !gradient->isHidden())
             windows.append(gradient);
     }
     return windows;
+}
+
+// A control of a window or panel by its object name.
+template <typename Control>
+Control *Find(const QWidget *parent, const char *name)
+{
+    return parent->findChild<Control *>(QLatin1String(name));
+}
+
+// The texts of a window's fields, in the order named.
+QStringList Texts(const QWidget *window, std::initializer_list<const char *> names)
+{
+    QStringList texts;
+    for (const char *name : names)
+        texts << Find<QLineEdit>(window, name)->text();
+    return texts;
 }
 
 } // namespace
@@ -103,6 +119,7 @@ private slots:
     void closingTheMainWindowSkipsCloseHandling();
 
 private:
+    RgbPanel *Panel() const { return Find<RgbPanel>(form_, "Frame5"); }
     Form2 *OpenFader();
     Form2 *FadedFader();
 
@@ -136,7 +153,7 @@ void ColourWindowsTest::cleanup()
 
 Form2 *ColourWindowsTest::OpenFader()
 {
-    QTest::mouseClick(form_->Frame5->Command2, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(Panel(), "Command2"), Qt::LeftButton);
     for (Form2 *fader : form_->findChildren<Form2 *>()) {
         if (fader->isVisible())
             return fader;
@@ -149,50 +166,56 @@ Form2 *ColourWindowsTest::FadedFader()
 {
     Form2 *fader = OpenFader();
     if (fader)
-        QTest::keyClick(fader->Text1, Qt::Key_Return);
+        QTest::keyClick(Find<QLineEdit>(fader, "Text1"), Qt::Key_Return);
     return fader;
 }
 
 void ColourWindowsTest::panelSwatchFollowsTheFields()
 {
-    RgbPanel *panel = form_->Frame5;
-    QCOMPARE(panel->Shape1->Colour(), 0);
-    panel->Text7->setFocus();
-    QTest::keyClicks(panel->Text7, "255");
-    QCOMPARE(panel->Shape1->Colour(), 255);
-    QTest::keyClick(panel->Text7, Qt::Key_Tab);
-    QTest::keyClicks(panel->Text8, "128");
-    QCOMPARE(panel->Shape1->Colour(), 255 + 128 * 256);
-    QTest::keyClick(panel->Text8, Qt::Key_Tab);
-    QTest::keyClicks(panel->Text9, "256");
-    QCOMPARE(panel->Shape1->Colour(), 0);
+    RgbPanel *panel = Panel();
+    auto *red = Find<QLineEdit>(panel, "Text7");
+    auto *green = Find<QLineEdit>(panel, "Text8");
+    auto *blue = Find<QLineEdit>(panel, "Text9");
+    auto *swatch = Find<ColourButton>(panel, "Shape1");
+    QCOMPARE(swatch->Colour(), 0);
+    red->setFocus();
+    QTest::keyClicks(red, "255");
+    QCOMPARE(swatch->Colour(), 255);
+    QTest::keyClick(red, Qt::Key_Tab);
+    QTest::keyClicks(green, "128");
+    QCOMPARE(swatch->Colour(), 255 + 128 * 256);
+    QTest::keyClick(green, Qt::Key_Tab);
+    QTest::keyClicks(blue, "256");
+    QCOMPARE(swatch->Colour(), 0);
     // Leaving the field rewrites 256 to 0, which the swatch follows.
-    QTest::keyClick(panel->Text9, Qt::Key_Tab);
-    QCOMPARE(panel->Text9->text(), QStringLiteral("0"));
-    QCOMPARE(panel->Shape1->Colour(), 255 + 128 * 256);
+    QTest::keyClick(blue, Qt::Key_Tab);
+    QCOMPARE(blue->text(), QStringLiteral("0"));
+    QCOMPARE(swatch->Colour(), 255 + 128 * 256);
 }
 
 void ColourWindowsTest::panelRandomWritesRedGreenBlue()
 {
-    RgbPanel *panel = form_->Frame5;
+    RgbPanel *panel = Panel();
+    const QList<QLineEdit *> fields = {Find<QLineEdit>(panel, "Text7"), Find<QLineEdit>(panel, "Text8"),
+                                       Find<QLineEdit>(panel, "Text9")};
     // No draw gives 999, so every field changes.
-    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9})
+    for (QLineEdit *field : fields)
         field->setText(QStringLiteral("999"));
     QStringList written;
-    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9})
+    for (QLineEdit *field : fields)
         connect(field, &QLineEdit::textChanged, this, [&written, field] { written.append(field->objectName()); });
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
     // An access key presses its button after a short animation.
     QTRY_COMPARE(written, QStringList({"Text7", "Text8", "Text9"}));
     int expected = 0;
     int weight = 1;
-    for (QLineEdit *field : {panel->Text7, panel->Text8, panel->Text9}) {
+    for (QLineEdit *field : fields) {
         QVERIFY2(QRegularExpression("^(0|[1-9][0-9]{0,2})$").match(field->text()).hasMatch(), qPrintable(field->text()));
         QVERIFY(field->text().toInt() <= 255);
         expected += weight * field->text().toInt();
         weight *= 256;
     }
-    QCOMPARE(panel->Shape1->Colour(), expected);
+    QCOMPARE(Find<ColourButton>(panel, "Shape1")->Colour(), expected);
 }
 
 void ColourWindowsTest::faderLoadCopiesTheTexts_data()
@@ -208,22 +231,21 @@ void ColourWindowsTest::faderLoadCopiesTheTexts()
 {
     QFETCH(QStringList, texts);
     QFETCH(int, swatch);
-    form_->Frame5->Text7->setText(texts[0]);
-    form_->Frame5->Text8->setText(texts[1]);
-    form_->Frame5->Text9->setText(texts[2]);
+    Find<QLineEdit>(Panel(), "Text7")->setText(texts[0]);
+    Find<QLineEdit>(Panel(), "Text8")->setText(texts[1]);
+    Find<QLineEdit>(Panel(), "Text9")->setText(texts[2]);
     Form2 *fader = OpenFader();
     QVERIFY(fader);
     QCOMPARE(fader->windowTitle(), QStringLiteral("Color Fader"));
     QCOMPARE(fader->size(), QSize(377, 201));
     QCOMPARE(fader->parentWidget(), form_);
-    QCOMPARE(QStringList({fader->Text1->text(), fader->Text2->text(), fader->Text3->text()}), texts);
-    QCOMPARE(fader->Shape1->Colour(), swatch);
-    QCOMPARE(QStringList({fader->Text4->text(), fader->Text5->text(), fader->Text6->text()}),
-             QStringList({"255", "255", "255"}));
-    QCOMPARE(fader->Shape2->Colour(), 0xFFFFFF);
-    QVERIFY(fader->Check1->isChecked() && fader->Check2->isChecked());
-    QVERIFY(fader->Command3->isDefault());
-    QCOMPARE(fader->focusWidget(), fader->Text1);
+    QCOMPARE(Texts(fader, {"Text1", "Text2", "Text3"}), texts);
+    QCOMPARE(Find<ColourButton>(fader, "Shape1")->Colour(), swatch);
+    QCOMPARE(Texts(fader, {"Text4", "Text5", "Text6"}), QStringList({"255", "255", "255"}));
+    QCOMPARE(Find<ColourButton>(fader, "Shape2")->Colour(), 0xFFFFFF);
+    QVERIFY(Find<QCheckBox>(fader, "Check1")->isChecked() && Find<QCheckBox>(fader, "Check2")->isChecked());
+    QVERIFY(Find<QPushButton>(fader, "Command3")->isDefault());
+    QCOMPARE(fader->focusWidget(), Find<QLineEdit>(fader, "Text1"));
 }
 
 void ColourWindowsTest::faderLayout_data()
@@ -278,7 +300,7 @@ void ColourWindowsTest::faderFocusOrder()
     QVERIFY(fader);
     const QStringList expected = {"Text1", "Text2",  "Text3",    "Check1",   "Command1", "Text4",
                                   "Text5", "Text6", "Check2", "Command2", "Command4", "Command3"};
-    QTRY_COMPARE(QApplication::focusWidget(), fader->Text1);
+    QTRY_COMPARE(QApplication::focusWidget(), Find<QLineEdit>(fader, "Text1"));
     for (qsizetype i = 1; i <= expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), expected[i % expected.size()]);
@@ -287,30 +309,30 @@ void ColourWindowsTest::faderFocusOrder()
 
 void ColourWindowsTest::faderIsOnePerProcess()
 {
-    form_->Frame5->Text7->setText(QStringLiteral("10"));
+    Find<QLineEdit>(Panel(), "Text7")->setText(QStringLiteral("10"));
     QPointer<Form2> fader = OpenFader();
     QVERIFY(fader);
-    fader->Text1->setText(QStringLiteral("77"));
+    Find<QLineEdit>(fader, "Text1")->setText(QStringLiteral("77"));
     form_->activateWindow();
     // A second click brings the same fader forward without loading it again.
     QCOMPARE(OpenFader(), fader.data());
-    QCOMPARE(fader->Text1->text(), QStringLiteral("77"));
+    QCOMPARE(Find<QLineEdit>(fader, "Text1")->text(), QStringLiteral("77"));
     QCOMPARE(form_->findChildren<Form2 *>().size(), 1);
     QVERIFY(QTest::qWaitForWindowActive(fader));
     // Once closed, the next click loads a new one.
-    QTest::mouseClick(fader->Command4, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command4"), Qt::LeftButton);
     FlushDeletes();
     QVERIFY(!fader);
     Form2 *fresh = OpenFader();
     QVERIFY(fresh);
-    QCOMPARE(fresh->Text1->text(), QStringLiteral("10"));
+    QCOMPARE(Find<QLineEdit>(fresh, "Text1")->text(), QStringLiteral("10"));
 }
 
 void ColourWindowsTest::escapeIsBoundToNothing()
 {
     Form2 *fader = FadedFader();
     QVERIFY(fader);
-    QTest::keyClick(fader->Text2, Qt::Key_Escape);
+    QTest::keyClick(Find<QLineEdit>(fader, "Text2"), Qt::Key_Escape);
     QTest::keyClick(fader, Qt::Key_Escape);
     QVERIFY(fader->isVisible());
     QCOMPARE(GradientWindows().size(), 1);
@@ -332,7 +354,7 @@ void ColourWindowsTest::fadePaintsBesideTheFader()
     QCOMPARE(gradient->frameGeometry().height(), besides.height());
     QCOMPARE(gradient->width(), 118);
     // The fader keeps the keyboard: Enter was pressed in Text1, which still has the focus.
-    QCOMPARE(QApplication::focusWidget(), fader->Text1);
+    QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(fader, "Text1"));
     // Black at the top to white at the bottom, kept in the backing image. The top row shows band 1
     // at the fader's height.
     QCOMPARE(ShownRow(gradient, 0), ValueOf(QColor(2, 2, 2)));
@@ -350,7 +372,7 @@ void ColourWindowsTest::fadeTwiceLeavesOneGradientWindow()
     // The gradient window stays put when the fader moves; the next Fade places a new one anew.
     fader->move(fader->pos() + QPoint(40, 30));
     QVERIFY(first->frameGeometry().left() != fader->frameGeometry().right() + 1);
-    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command3"), Qt::LeftButton);
     FlushDeletes();
     QVERIFY(!first);
     QCOMPARE(GradientWindows().size(), 1);
@@ -389,14 +411,14 @@ void ColourWindowsTest::randomWithAutoFade()
     QPointer<Form3> before = fader->GradientWindow();
     const QImage oldPicture = before->Picture();
     // No draw gives 999, so colour 2 changes whatever is drawn.
-    for (QLineEdit *field : {fader->Text4, fader->Text5, fader->Text6})
-        field->setText(QStringLiteral("999"));
-    fader->Check2->setChecked(autoFade);
-    QTest::mouseClick(fader->Command2, Qt::LeftButton);
+    for (const char *name : {"Text4", "Text5", "Text6"})
+        Find<QLineEdit>(fader, name)->setText(QStringLiteral("999"));
+    Find<QCheckBox>(fader, "Check2")->setChecked(autoFade);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command2"), Qt::LeftButton);
     FlushDeletes();
-    const int colour2 = fader->Shape2->Colour();
-    QCOMPARE(colour2, fader->Text4->text().toInt() + 256 * fader->Text5->text().toInt()
-                          + 65536 * fader->Text6->text().toInt());
+    const int colour2 = Find<ColourButton>(fader, "Shape2")->Colour();
+    const QStringList texts = Texts(fader, {"Text4", "Text5", "Text6"});
+    QCOMPARE(colour2, texts[0].toInt() + 256 * texts[1].toInt() + 65536 * texts[2].toInt());
     QCOMPARE(GradientWindows().size(), 1);
     Form3 *after = GradientWindows().first();
     if (autoFade) {
@@ -424,13 +446,14 @@ void ColourWindowsTest::fieldTextsGoToThePaintingUnrounded()
     QFETCH(int, topRed);
     Form2 *fader = OpenFader();
     QVERIFY(fader);
-    fader->Text4->setText(red2);
-    fader->Text1->setFocus();
-    fader->Text1->selectAll();
-    QTest::keyClicks(fader->Text1, red1);
-    QTest::keyClick(fader->Text1, Qt::Key_Return);
+    Find<QLineEdit>(fader, "Text4")->setText(red2);
+    auto *red = Find<QLineEdit>(fader, "Text1");
+    red->setFocus();
+    red->selectAll();
+    QTest::keyClicks(red, red1);
+    QTest::keyClick(red, Qt::Key_Return);
     // Enter does not move the focus, so the field keeps its text.
-    QCOMPARE(fader->Text1->text(), red1);
+    QCOMPARE(red->text(), red1);
     Form3 *gradient = fader->GradientWindow();
     QVERIFY(gradient);
     QCOMPARE(qRed(gradient->grab().toImage().pixel(0, 0)), topRed);
@@ -453,7 +476,7 @@ void ColourWindowsTest::closingTheFader()
     if (titleBar)
         CloseByTitleBar(fader);
     else
-        QTest::mouseClick(fader->Command4, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(fader, "Command4"), Qt::LeftButton);
     FlushDeletes();
     QVERIFY(!fader);
     QVERIFY(!gradient);
@@ -466,14 +489,14 @@ void ColourWindowsTest::closingTheGradientWindowLeavesTheFader()
     QPointer<Form2> fader = FadedFader();
     QVERIFY(fader);
     QPointer<Form3> gradient = fader->GradientWindow();
-    fader->Text5->setText(QStringLiteral("40"));
+    Find<QLineEdit>(fader, "Text5")->setText(QStringLiteral("40"));
     CloseByTitleBar(gradient);
     FlushDeletes();
     QVERIFY(!gradient);
     QVERIFY(fader && fader->isVisible());
-    QCOMPARE(fader->Text5->text(), QStringLiteral("40"));
+    QCOMPARE(Find<QLineEdit>(fader, "Text5")->text(), QStringLiteral("40"));
     QVERIFY(!fader->GradientWindow());
-    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command3"), Qt::LeftButton);
     QCOMPARE(GradientWindows().size(), 1);
 }
 
@@ -500,9 +523,9 @@ void ColourWindowsTest::interruptedPainting()
     DuringNextYield([&] {
         interrupted = fader->GradientWindow();
         if (interruption == "Fade")
-            QTest::mouseClick(fader->Command3, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(fader, "Command3"), Qt::LeftButton);
         else if (interruption == "Cancel")
-            QTest::mouseClick(fader->Command4, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(fader, "Command4"), Qt::LeftButton);
         else if (interruption == "fader title bar")
             CloseByTitleBar(fader);
         else
@@ -510,7 +533,7 @@ void ColourWindowsTest::interruptedPainting()
         FlushDeletes();
         deletedWhilePainting = !interrupted;
     });
-    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command3"), Qt::LeftButton);
     QVERIFY(deletedWhilePainting);
     FlushDeletes();
     QCOMPARE(GradientWindows().size(), windowsLeft);
@@ -530,7 +553,7 @@ void ColourWindowsTest::closingTheMainWindowSkipsCloseHandling()
         gradient = fader->GradientWindow();
         CloseByTitleBar(form_);
     });
-    QTest::mouseClick(fader->Command3, Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(fader, "Command3"), Qt::LeftButton);
     FlushDeletes();
     // Everything is hidden, nothing closed: a closed window would have been deleted, and the
     // painting stopped at its first band.

@@ -2,12 +2,13 @@
 #include "app/Form1.h"
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
-#include "convert/ConversionPanel.h"
 #include "convert/LongTextBox.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QtTest>
+
+#include <deque>
 
 using namespace Qt::StringLiterals;
 
@@ -100,13 +101,15 @@ void ConversionPanelTest::typing()
     QFETCH(QString, box);
     QFETCH(QString, typed);
     Type(Box(box), typed);
-    QCOMPARE(form_->Frame6->Converting, false);
     const std::pair<const char *, const char *> columns[] = {
         {"Text13", "hex"}, {"Text12", "dec"}, {"Text14", "chars"}, {"Text15", "bin"}};
     for (const auto &[name, column] : columns) {
         if (box != QLatin1String(name))
             QTEST(Box(name)->text(), column);
     }
+    // Whatever the conversion met, the panel takes the next change.
+    Box("Text12")->setText("66");
+    QCOMPARE(Box("Text13")->text(), "42 ");
 }
 
 // Code 0 and lone CR and LF stay in the Char box as they are, so it converts back to the same codes.
@@ -141,12 +144,19 @@ void ConversionPanelTest::clearingTheSourceEmptiesTheOthers()
     QCOMPARE(Box("Text14")->text(), "");
 }
 
+// The panel's own writes raise the change handling of the boxes it writes, which must not convert
+// back: every keystroke writes each of the other boxes once and leaves the typed box alone.
 void ConversionPanelTest::changesWhileConvertingAreTurnedAway()
 {
-    form_->Frame6->Converting = true;
+    const QStringList names = {"Text13", "Text12", "Text14", "Text15"};
+    std::deque<QSignalSpy> changes;
+    for (const QString &name : names)
+        changes.emplace_back(Box(name), &LongTextBox::textChanged);
     Type(Box("Text12"), "65");
-    QCOMPARE(Box("Text13")->text(), "");
-    QCOMPARE(form_->Frame6->Converting, true);
+    QCOMPARE(Box("Text12")->text(), "65");
+    QCOMPARE(Box("Text13")->text(), "41 ");
+    for (qsizetype i = 0; i < names.size(); ++i)
+        QVERIFY2(changes[i].count() == 2, qPrintable(names[i] + QStringLiteral(" changed %1 times").arg(changes[i].count())));
 }
 
 QTEST_MAIN(ConversionPanelTest)

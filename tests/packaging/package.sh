@@ -19,6 +19,12 @@ appstreamcli validate --no-net "$build/packaging/org.zelmora.Zelmora.metainfo.xm
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) || { cat "$work/cpack.log" >&2; fail "cpack"; }
 deb=$(ls "$work"/out/zelmora_*.deb)
 
+# Debian's own checks of the package: no errors (warnings are listed, not fatal).
+lintian_status=0
+lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -32,7 +38,9 @@ for file in \
     usr/share/icons/hicolor/16x16/apps/org.zelmora.Zelmora.png \
     usr/share/icons/hicolor/32x32/apps/org.zelmora.Zelmora.png \
     usr/share/icons/hicolor/48x48/apps/org.zelmora.Zelmora.png \
-    usr/share/icons/hicolor/scalable/apps/org.zelmora.Zelmora.svg; do
+    usr/share/icons/hicolor/scalable/apps/org.zelmora.Zelmora.svg \
+    usr/share/doc/zelmora/copyright \
+    usr/share/doc/zelmora/changelog.gz; do
     [ -f "$work/root/$file" ] || fail "the package lacks /$file"
 done
 [ -x "$work/root/usr/bin/zelmora" ] || fail "/usr/bin/zelmora is not executable"

@@ -81,6 +81,13 @@ private slots:
     void openedModallyFromMainWindow();
 
 private:
+    // A control of the open window by its object name.
+    template <typename Control>
+    Control *Find(const char *name) const
+    {
+        return form_->findChild<Control *>(QLatin1String(name));
+    }
+
     // Opens the window with the two file dialogs answered (an empty text cancels) and shows it.
     Form4 *Open(const QString &file1, const QString &file2);
     QString Path(const QString &name) const { return dir_.filePath(name); }
@@ -151,19 +158,24 @@ void Form4Test::window()
     QCOMPARE(form->size(), QSize(556, 304));
     QCOMPARE(form->minimumSize(), form->maximumSize());
     QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-    for (PictureArea *area : {form->Picture1, form->Picture2}) {
+    for (PictureArea *area : {Find<PictureArea>("Picture1"), Find<PictureArea>("Picture2")}) {
         QCOMPARE(QSize(area->ScaleWidth(), area->ScaleHeight()), QSize(261, 213));
         QCOMPARE(area->cursor().shape(), Qt::CrossCursor);
         QCOMPARE(area->toolTip(), QStringLiteral("Left Click to create gradient, Right Click to get color, and "
                                                  "Middle Click to create sunburst."));
     }
-    QCOMPARE(form->Picture3->Colour(), 0);
-    QCOMPARE(form->Picture4->Colour(), White);
-    QVERIFY(form->Label1->text().isEmpty());
+    QCOMPARE(Find<ColourButton>("Picture3")->Colour(), 0);
+    QCOMPARE(Find<ColourButton>("Picture4")->Colour(), White);
+    QVERIFY(Find<QLabel>("Label1")->text().isEmpty());
     // What the areas show on screen is their surface.
-    const QImage shown = form->Picture1->grab().toImage();
+    const QImage shown = Find<PictureArea>("Picture1")->grab().toImage();
     QCOMPARE(shown.pixel(2, 2), QColor(255, 0, 0).rgb());
     QCOMPARE(shown.pixel(2 + 30, 2 + 30), QColor(0xC0, 0xC0, 0xC0).rgb());
+    // No button is bound to Escape: a stray one keeps the window and its pictures.
+    QTest::keyClick(Find<ColourButton>("Picture3"), Qt::Key_Escape);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QCOMPARE(Find<PictureArea>("Picture1")->grab().toImage().pixel(2, 2), QColor(255, 0, 0).rgb());
 }
 
 void Form4Test::layout_data()
@@ -205,19 +217,21 @@ void Form4Test::colourFrame()
 {
     Form4 *form = Open("", "");
     QVERIFY(form);
-    const QImage frame = form->Frame1->grab().toImage();
+    ColourButton *firstWell = Find<ColourButton>("Picture3");
+    ColourButton *secondWell = Find<ColourButton>("Picture4");
+    const QImage frame = Find<QGroupBox>("Frame1")->grab().toImage();
     const QRgb ground = form->palette().color(QPalette::Window).rgb();
     QList<int> borderRows; // where the border crosses the frame's right edge
     for (int y = 0; y < frame.height(); ++y)
         if (frame.pixel(frame.width() - 1, y) != ground)
             borderRows << y;
     QVERIFY(!borderRows.isEmpty());
-    const QList<QWidget *> controls = {form->Picture3, form->Picture4, form->Command5};
+    const QList<QWidget *> controls = {firstWell, secondWell, Find<QPushButton>("Command5")};
     for (const QWidget *control : controls) {
         QVERIFY2(borderRows.constFirst() < control->y(), qPrintable(control->objectName()));
         QVERIFY2(control->geometry().bottom() < borderRows.constLast(), qPrintable(control->objectName()));
     }
-    for (ColourButton *well : {form->Picture3, form->Picture4}) {
+    for (ColourButton *well : {firstWell, secondWell}) {
         const QImage shown = well->grab().toImage();
         const int right = shown.width() - 1;
         const int bottom = shown.height() - 1;
@@ -249,13 +263,14 @@ void Form4Test::load()
     QFETCH(QString, message);
     Form4 *form = Open(file1, "right.bmp");
     QVERIFY(form);
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
     const QString filter = QStringLiteral("All Image Files (*.bmp *.jpeg *.jpg *.gif);;All Files (*.*)");
     QCOMPARE(Asked("OpenFileName"),
              QStringList({"Picture 1|" + filter + "|", "Picture 2|" + filter + "|"}));
-    QCOMPARE(form->Picture1->hDC().GetPixel(0, 0), corner);
-    QCOMPARE(form->Picture1->hDC().GetPixel(19, 9), corner);
-    QCOMPARE(form->Picture1->hDC().GetPixel(20, 0), Grey);
-    QCOMPARE(form->Picture2->hDC().GetPixel(260, 212), Olive);
+    QCOMPARE(picture1->hDC().GetPixel(0, 0), corner);
+    QCOMPARE(picture1->hDC().GetPixel(19, 9), corner);
+    QCOMPARE(picture1->hDC().GetPixel(20, 0), Grey);
+    QCOMPARE(Find<PictureArea>("Picture2")->hDC().GetPixel(260, 212), Olive);
     const QStringList messages = Asked("MsgBox");
     if (message.isEmpty()) {
         QVERIFY(messages.isEmpty());
@@ -268,8 +283,8 @@ void Form4Test::load()
     }
     // Reset loads the same paths again: the same picture, or the same message.
     dialogs_.asked.clear();
-    form->Command3->click();
-    QCOMPARE(form->Picture1->hDC().GetPixel(0, 0), corner);
+    Find<QPushButton>("Command3")->click();
+    QCOMPARE(picture1->hDC().GetPixel(0, 0), corner);
     QCOMPARE(Asked("MsgBox").size(), messages.size());
 }
 
@@ -302,20 +317,21 @@ void Form4Test::prompts()
     QFETCH(bool, picture1Changed);
     Form4 *form = Open("right.bmp", "left.bmp");
     QVERIFY(form);
-    const QList<int> before = Pixels(form->Picture1);
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
+    const QList<int> before = Pixels(picture1);
     if (command == "left")
-        Release(form->Picture1, 61, 13, Qt::LeftButton);
+        Release(picture1, 61, 13, Qt::LeftButton);
     else if (command == "middle")
-        Release(form->Picture1, 61, 13, Qt::MiddleButton);
+        Release(picture1, 61, 13, Qt::MiddleButton);
     else
         form->findChild<QPushButton *>(command)->click();
     QCOMPARE(Asked("InputBox"), asked);
     QCOMPARE(Asked("MsgBox"), message.isEmpty() ? QStringList() : QStringList{"Zelmora|" + message + "|"});
-    const QList<int> after = Pixels(form->Picture1);
+    const QList<int> after = Pixels(picture1);
     QCOMPARE(after != before, picture1Changed);
     if (picture1Changed) {
-        QCOMPARE(form->Picture1->hDC().GetPixel(61, 13), 0);
-        QCOMPARE(form->Picture1->hDC().GetPixel(62, 13), Olive);
+        QCOMPARE(picture1->hDC().GetPixel(61, 13), 0);
+        QCOMPARE(picture1->hDC().GetPixel(62, 13), Olive);
     }
 }
 
@@ -323,6 +339,7 @@ void Form4Test::fadeShowsEveryPass()
 {
     Form4 *form = Open("left.bmp", "right.bmp");
     QVERIFY(form);
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
     dialogs_.inputReplies.append({"30", "20", "3"});
     // Each pass is painted as it is drawn; the red corner runs 255 -> 213 -> 170 -> 128.
     QList<int> shown;
@@ -337,22 +354,22 @@ void Form4Test::fadeShowsEveryPass()
             return false;
         }
     } spy;
-    spy.area = form->Picture1;
+    spy.area = picture1;
     spy.shown = &shown;
-    form->Picture1->installEventFilter(&spy);
+    picture1->installEventFilter(&spy);
     QElapsedTimer clock;
     clock.start();
-    form->Command1->click();
+    Find<QPushButton>("Command1")->click();
     // One pass a frame of the display: the next pass waits for the frame after the last one.
     const qint64 frame = qRound64(1000 / form->screen()->refreshRate());
     QVERIFY2(clock.elapsed() >= 2 * (frame - 1), qPrintable(QString::number(clock.elapsed())));
-    form->Picture1->removeEventFilter(&spy);
+    picture1->removeEventFilter(&spy);
     shown.erase(std::unique(shown.begin(), shown.end()), shown.end());
     QCOMPARE(shown, QList<int>({213 + 43 * 256, 170 + 85 * 256, 128 + 128 * 256}));
     QVERIFY(Asked("MsgBox").isEmpty());
     // Only the rectangle changed.
-    QCOMPARE(form->Picture1->hDC().GetPixel(29, 19), Olive);
-    QCOMPARE(form->Picture1->hDC().GetPixel(30, 0), Grey);
+    QCOMPARE(picture1->hDC().GetPixel(29, 19), Olive);
+    QCOMPARE(picture1->hDC().GetPixel(30, 0), Grey);
 }
 
 void Form4Test::fadeFailures_data()
@@ -372,12 +389,12 @@ void Form4Test::fadeFailures()
     QFETCH(int, prompts);
     Form4 *form = Open("left.bmp", "right.bmp");
     QVERIFY(form);
-    const QList<int> before = Pixels(form->Picture1);
+    const QList<int> before = Pixels(Find<PictureArea>("Picture1"));
     dialogs_.inputReplies.append(replies);
-    form->Command1->click();
+    Find<QPushButton>("Command1")->click();
     QCOMPARE(Asked("InputBox").size(), prompts);
     QCOMPARE(Asked("MsgBox"), QStringList{"Zelmora|An error had occurred during the fade|"});
-    QVERIFY(Pixels(form->Picture1) == before);
+    QVERIFY(Pixels(Find<PictureArea>("Picture1")) == before);
 }
 
 void Form4Test::duringFadeTheWindowWorks_data()
@@ -403,14 +420,14 @@ void Form4Test::duringFadeTheWindowWorks()
         if (during == "close")
             form_->close();
         else if (during == "reset")
-            form_->Command3->click();
+            Find<QPushButton>("Command3")->click();
         else
             form_.reset();
     });
-    form->Command1->click();
+    Find<QPushButton>("Command1")->click();
     QVERIFY(Asked("MsgBox").isEmpty());
     if (form_)
-        QCOMPARE(form_->Picture1->hDC().GetPixel(0, 0), corner);
+        QCOMPARE(Find<PictureArea>("Picture1")->hDC().GetPixel(0, 0), corner);
     else
         QCOMPARE(corner, -1);
 }
@@ -442,7 +459,7 @@ void Form4Test::combineAndSunburst()
     QVERIFY(form);
     dialogs_.inputReplies.append(replies);
     form->findChild<QPushButton *>(command)->click();
-    PictureArea *area = command == "Command4" ? form->Picture1 : form->Picture2;
+    PictureArea *area = Find<PictureArea>(command == "Command4" ? "Picture1" : "Picture2");
     for (qsizetype i = 0; i < points.size(); ++i)
         QCOMPARE(area->hDC().GetPixel(points[i].x(), points[i].y()), colors[i]);
 }
@@ -451,38 +468,42 @@ void Form4Test::swapTwiceRestoresThePictures()
 {
     Form4 *form = Open("left.bmp", "right.bmp");
     QVERIFY(form);
-    const QList<int> left = Pixels(form->Picture1);
-    const QList<int> right = Pixels(form->Picture2);
-    form->Command6->click();
-    QVERIFY(Pixels(form->Picture2) != right);
-    form->Command2->click();
-    QCOMPARE(form->Picture1->hDC().GetPixel(0, 0), Olive);
-    QCOMPARE(form->Picture2->hDC().GetPixel(0, 0), Red);
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
+    PictureArea *picture2 = Find<PictureArea>("Picture2");
+    const QList<int> left = Pixels(picture1);
+    const QList<int> right = Pixels(picture2);
+    Find<QPushButton>("Command6")->click();
+    QVERIFY(Pixels(picture2) != right);
+    Find<QPushButton>("Command2")->click();
+    QCOMPARE(picture1->hDC().GetPixel(0, 0), Olive);
+    QCOMPARE(picture2->hDC().GetPixel(0, 0), Red);
     // Beside the smaller picture the area's own background shows.
-    QVERIFY(form->Picture2->hDC().GetPixel(20, 0) != Red);
-    QCOMPARE(form->Picture2->hDC().GetPixel(20, 0), form->Picture2->hDC().GetPixel(260, 212));
-    form->Command2->click();
-    QVERIFY(Pixels(form->Picture1) == left);
-    QVERIFY(Pixels(form->Picture2) == right);
+    QVERIFY(picture2->hDC().GetPixel(20, 0) != Red);
+    QCOMPARE(picture2->hDC().GetPixel(20, 0), picture2->hDC().GetPixel(260, 212));
+    Find<QPushButton>("Command2")->click();
+    QVERIFY(Pixels(picture1) == left);
+    QVERIFY(Pixels(picture2) == right);
 }
 
 void Form4Test::wells()
 {
     Form4 *form = Open("", "");
     QVERIFY(form);
+    ColourButton *firstWell = Find<ColourButton>("Picture3");
+    ColourButton *secondWell = Find<ColourButton>("Picture4");
     dialogs_.colorReplies.append({0x123456, std::nullopt});
-    QTest::mouseClick(form->Picture3, Qt::LeftButton);
-    QCOMPARE(form->Picture3->Colour(), 0x123456);
-    form->Picture4->setFocus();
-    QTest::keyClick(form->Picture4, Qt::Key_Space);
-    QCOMPARE(form->Picture4->Colour(), White);
+    QTest::mouseClick(firstWell, Qt::LeftButton);
+    QCOMPARE(firstWell->Colour(), 0x123456);
+    secondWell->setFocus();
+    QTest::keyClick(secondWell, Qt::Key_Space);
+    QCOMPARE(secondWell->Colour(), White);
     QCOMPARE(Asked("ChooseColor"), QStringList({"||0", "||" + QString::number(White)}));
-    form->Command5->click();
-    QCOMPARE(form->Picture3->Colour(), White);
-    QCOMPARE(form->Picture4->Colour(), 0x123456);
-    form->Command5->click();
-    QCOMPARE(form->Picture3->Colour(), 0x123456);
-    QCOMPARE(form->Picture4->Colour(), White);
+    Find<QPushButton>("Command5")->click();
+    QCOMPARE(firstWell->Colour(), White);
+    QCOMPARE(secondWell->Colour(), 0x123456);
+    Find<QPushButton>("Command5")->click();
+    QCOMPARE(firstWell->Colour(), 0x123456);
+    QCOMPARE(secondWell->Colour(), White);
 }
 
 void Form4Test::picking_data()
@@ -507,7 +528,7 @@ void Form4Test::picking()
     QFETCH(int, well4);
     Form4 *form = Open("left.bmp", "right.bmp");
     QVERIFY(form);
-    PictureArea *area = how.endsWith(u'2') ? form->Picture2 : form->Picture1;
+    PictureArea *area = Find<PictureArea>(how.endsWith(u'2') ? "Picture2" : "Picture1");
     if (how.startsWith("drag"))
         Move(area, at.x(), at.y(), Qt::RightButton);
     else if (how.startsWith("both"))
@@ -516,8 +537,8 @@ void Form4Test::picking()
         Move(area, at.x(), at.y(), Qt::LeftButton);
     else
         Release(area, at.x(), at.y(), Qt::RightButton);
-    QCOMPARE(form->Picture3->Colour(), well3);
-    QCOMPARE(form->Picture4->Colour(), well4);
+    QCOMPARE(Find<ColourButton>("Picture3")->Colour(), well3);
+    QCOMPARE(Find<ColourButton>("Picture4")->Colour(), well4);
     QVERIFY(dialogs_.asked.size() == 2); // the two file dialogs, no prompt
 }
 
@@ -525,15 +546,16 @@ void Form4Test::pointerPosition()
 {
     Form4 *form = Open("", "");
     QVERIFY(form);
-    Move(form->Picture2, 57, 120, Qt::NoButton);
-    QCOMPARE(form->Label1->text(), QStringLiteral("57,120"));
-    QVERIFY(form->Label1->width() >= form->Label1->sizeHint().width());
-    Move(form->Picture1, -3, 40, Qt::LeftButton);
-    QCOMPARE(form->Label1->text(), QStringLiteral("-3,40"));
+    QLabel *position = Find<QLabel>("Label1");
+    Move(Find<PictureArea>("Picture2"), 57, 120, Qt::NoButton);
+    QCOMPARE(position->text(), QStringLiteral("57,120"));
+    QVERIFY(position->width() >= position->sizeHint().width());
+    Move(Find<PictureArea>("Picture1"), -3, 40, Qt::LeftButton);
+    QCOMPARE(position->text(), QStringLiteral("-3,40"));
     QMouseEvent background(QEvent::MouseMove, QPointF(2, 2), form->mapToGlobal(QPointF(2, 2)), Qt::NoButton,
                            Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(form, &background);
-    QCOMPARE(form->Label1->text(), QString());
+    QCOMPARE(position->text(), QString());
 }
 
 void Form4Test::openedModallyFromMainWindow()
@@ -545,12 +567,12 @@ void Form4Test::openedModallyFromMainWindow()
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     bool modal = false;
     QTimer::singleShot(0, &main, [&] {
-        auto *form = dynamic_cast<Form4 *>(QApplication::activeModalWidget());
+        auto *form = qobject_cast<Form4 *>(QApplication::activeModalWidget());
         modal = form && form->isModal() && form->windowModality() == Qt::ApplicationModal;
         if (form)
             form->close();
     });
-    main.Command4->click();
+    main.findChild<QPushButton *>(QStringLiteral("Command4"), Qt::FindDirectChildrenOnly)->click();
     QVERIFY(modal);
     QCOMPARE(Asked("OpenFileName").size(), 2);
 }

@@ -50,6 +50,13 @@ private slots:
     void mainWindowOpensItModally();
 
 private:
+    // A control of the window by its object name.
+    template <typename Control>
+    Control *Find(const char *name) const
+    {
+        return form_->findChild<Control *>(QLatin1String(name));
+    }
+
     QString Path(const QString &name) const { return dir_->filePath(name); }
 
     ScriptedDialogs dialogs_;
@@ -57,6 +64,7 @@ private:
     FileCalls files_;
     std::unique_ptr<QTemporaryDir> dir_;
     Form5 *form_ = nullptr;
+    QLineEdit *pathBox_ = nullptr;
 };
 
 void Form5Test::initTestCase()
@@ -73,6 +81,8 @@ void Form5Test::init()
     form_ = new Form5(dialogs_, nullptr, files_);
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_));
+    pathBox_ = Find<QLineEdit>("Text1");
+    QVERIFY(pathBox_);
 }
 
 void Form5Test::cleanup()
@@ -90,8 +100,14 @@ void Form5Test::window()
     QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(flags & Qt::WindowContextHelpButtonHint));
-    QCOMPARE(form_->Text1->text(), QString());
-    QCOMPARE(form_->Text1->maxLength(), 256);
+    QCOMPARE(pathBox_->text(), QString());
+    QCOMPARE(pathBox_->maxLength(), 256);
+    // No button is bound to Escape: a stray one keeps the window and the typed path.
+    QTest::keyClicks(pathBox_, QStringLiteral("notes.txt"));
+    QTest::keyClick(pathBox_, Qt::Key_Escape);
+    QTest::keyClick(form_, Qt::Key_Escape);
+    QVERIFY(form_->isVisible());
+    QCOMPARE(pathBox_->text(), QStringLiteral("notes.txt"));
 }
 
 void Form5Test::layout_data()
@@ -127,15 +143,14 @@ void Form5Test::layout()
 
 void Form5Test::focusOrderAndAccessKeys()
 {
-    QCOMPARE(QApplication::focusWidget(), form_->Text1);
-    const QList<QWidget *> order = {form_->Command1, form_->Command2, form_->Command3, form_->Command4, form_->Text1};
-    for (QWidget *next : order) {
+    QCOMPARE(QApplication::focusWidget(), pathBox_);
+    for (const char *next : {"Command1", "Command2", "Command3", "Command4", "Text1"}) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget(), Find<QWidget>(next));
     }
-    form_->Command3->setFocus();
+    Find<QPushButton>("Command3")->setFocus();
     QTest::keyClick(form_, Qt::Key_T, Qt::AltModifier);
-    QCOMPARE(QApplication::focusWidget(), form_->Text1);
+    QCOMPARE(QApplication::focusWidget(), pathBox_);
 }
 
 void Form5Test::commands_data()
@@ -165,18 +180,18 @@ void Form5Test::commands()
     auto *command = form_->findChild<QPushButton *>(button);
     QSignalSpy clicks(command, &QPushButton::clicked);
     const QString file = Path(QStringLiteral("text.txt"));
-    form_->Text1->setText(file);
+    pathBox_->setText(file);
     WriteBytes(file, before);
     QTest::mouseClick(command, Qt::LeftButton);
     QCOMPARE(ReadBytes(file), after);
     WriteBytes(file, before);
     // An access key clicks its button after a short press animation.
-    QTest::keyClick(form_->Text1, accessKey, Qt::AltModifier);
+    QTest::keyClick(pathBox_, accessKey, Qt::AltModifier);
     QTRY_COMPARE(clicks.count(), 2);
     QCOMPARE(ReadBytes(file), after);
 
     QVERIFY(dialogs_.asked.isEmpty());
-    QCOMPARE(form_->Text1->text(), file);
+    QCOMPARE(pathBox_->text(), file);
     QVERIFY(form_->isVisible());
 }
 
@@ -185,20 +200,20 @@ void Form5Test::protectThenUnprotectGivesTheTextBack()
     const QString file = Path(QStringLiteral("text.txt"));
     const QByteArray text = "one\r\ntwo\r\n\r\nlast";
     WriteBytes(file, text);
-    form_->Text1->setText(file);
-    form_->Command3->click();
+    pathBox_->setText(file);
+    Find<QPushButton>("Command3")->click();
     QCOMPARE(ReadBytes(file), QByteArray("one\r\r\ntwo\r\r\n\r\r\nlast"));
-    form_->Command4->click();
+    Find<QPushButton>("Command4")->click();
     QCOMPARE(ReadBytes(file), text);
 }
 
 void Form5Test::failureIsReportedAndTheWindowGoesOn()
 {
     // The path goes as typed: no trimming, no check that it exists.
-    form_->Command2->click();
-    form_->Text1->setText(Path(QStringLiteral("text.txt")) + u' ');
+    Find<QPushButton>("Command2")->click();
+    pathBox_->setText(Path(QStringLiteral("text.txt")) + u' ');
     WriteBytes(Path(QStringLiteral("text.txt")), "a\n");
-    form_->Command2->click();
+    Find<QPushButton>("Command2")->click();
 
     QCOMPARE(dialogs_.asked.size(), 2);
     for (const auto &asked : dialogs_.asked) {
@@ -230,10 +245,10 @@ void Form5Test::browse()
     QFETCH(QString, expected);
     QFETCH(bool, toldTooLong);
 
-    form_->Text1->setText(QStringLiteral("typed.txt"));
-    form_->Command2->setFocus();
+    pathBox_->setText(QStringLiteral("typed.txt"));
+    Find<QPushButton>("Command2")->setFocus();
     dialogs_.fileReplies.enqueue(reply);
-    QTest::keyClick(form_->Command1, Qt::Key_Space);
+    QTest::keyClick(Find<QPushButton>("Command1"), Qt::Key_Space);
 
     QCOMPARE(dialogs_.asked.size(), toldTooLong ? 2 : 1);
     QCOMPARE(dialogs_.asked[0].kind, QStringLiteral("OpenFileName"));
@@ -241,10 +256,10 @@ void Form5Test::browse()
     QCOMPARE(dialogs_.asked[0].text, QStringLiteral("Text Files (*.txt);;All Files (*.*)"));
     if (toldTooLong)
         VerifyToldTooLong(dialogs_.asked[1]);
-    QCOMPARE(form_->Text1->text(), expected);
+    QCOMPARE(pathBox_->text(), expected);
     if (expected == reply) {
-        QCOMPARE(QApplication::focusWidget(), form_->Text1);
-        QCOMPARE(form_->Text1->selectedText(), reply);
+        QCOMPARE(QApplication::focusWidget(), pathBox_);
+        QCOMPARE(pathBox_->selectedText(), reply);
     }
 }
 
@@ -271,19 +286,19 @@ void Form5Test::dropOfAFileNamesIt()
     QFETCH(QString, expected);
     QFETCH(bool, toldTooLong);
 
-    form_->Text1->setText(QStringLiteral("typed.txt"));
+    pathBox_->setText(QStringLiteral("typed.txt"));
     QMimeData data;
     data.setUrls(urls);
-    const QPoint at = form_->Text1->rect().center();
+    const QPoint at = pathBox_->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_->Text1, &enter);
+    QApplication::sendEvent(pathBox_, &enter);
     QCOMPARE(enter.isAccepted(), accepted);
     QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form_->Text1, &drop);
+    QApplication::sendEvent(pathBox_, &drop);
     // No message box while the drop is under way: the drag's source waits for it to end.
     QVERIFY(dialogs_.asked.isEmpty());
     QCoreApplication::processEvents();
-    QCOMPARE(form_->Text1->text(), expected);
+    QCOMPARE(pathBox_->text(), expected);
     QCOMPARE(dialogs_.asked.size(), toldTooLong ? 1 : 0);
     if (toldTooLong)
         VerifyToldTooLong(dialogs_.asked[0]);
@@ -300,12 +315,12 @@ void Form5Test::mainWindowOpensItModally()
 
     bool seen = false;
     QTimer::singleShot(0, this, [&] {
-        auto *dialog = dynamic_cast<Form5 *>(QApplication::activeModalWidget());
+        auto *dialog = qobject_cast<Form5 *>(QApplication::activeModalWidget());
         seen = dialog && dialog->parentWidget() == &main && dialog->isModal();
         if (dialog)
             dialog->reject();
     });
-    main.Command5->click();
+    main.findChild<QPushButton *>(QStringLiteral("Command5"), Qt::FindDirectChildrenOnly)->click();
     QVERIFY(seen);
 }
 

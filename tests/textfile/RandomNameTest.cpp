@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "textfile/FileCalls.h"
 #include "textfile/RandomName.h"
 
 #include <QtTest>
@@ -14,6 +15,7 @@ private slots:
     void shape();
     void charactersCoverTheirWholeRange_data();
     void charactersCoverTheirWholeRange();
+    void temporaryNamesSuitCommonFileSystems();
 };
 
 void RandomNameTest::shape_data()
@@ -82,6 +84,30 @@ void RandomNameTest::charactersCoverTheirWholeRange()
     QVERIFY(name.contains(first) && name.contains(last));
     if (bDigits && bLetters)
         QVERIFY2(digits > 1300 && digits < 1700, qPrintable(QString::number(digits)));
+}
+
+void RandomNameTest::temporaryNamesSuitCommonFileSystems()
+{
+    // Characters that FAT, exFAT, NTFS or network shares refuse in a name. The random names' range
+    // holds one of them, the backslash, in about one name in eight.
+    const QString refused = QStringLiteral("\\/:*?\"<>|");
+    const QRegularExpression shape(QStringLiteral("^[0-9A-Za-y\\[\\]^_`]{8}\\.tmp$"));
+    FileCalls files;
+    QSet<QString> names;
+    QString previous;
+    for (int tries = 0; names.size() < 200 && tries < 100000; ++tries) {
+        const QString name = files.TempName();
+        if (name == previous) {
+            files.WaitForNewName();
+            continue;
+        }
+        previous = name;
+        names.insert(name);
+        QVERIFY2(shape.match(name).hasMatch(), qPrintable(name));
+        for (const QChar character : name)
+            QVERIFY2(!refused.contains(character) && character.unicode() >= 32, qPrintable(name));
+    }
+    QCOMPARE(names.size(), 200);
 }
 
 QTEST_GUILESS_MAIN(RandomNameTest)

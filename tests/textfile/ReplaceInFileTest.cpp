@@ -177,7 +177,8 @@ void ReplaceInFileTest::modeAndOwnerChangedOnlyWhereNeeded_data()
                                                  << "Unexpected Error (Error #1): Operation not permitted";
     QTest::newRow("chown failing, owner and group already right") << "chown" << EIO << 0600 << false << "";
     QTest::newRow("chown failing, another owner") << "chown" << EIO << 0600 << true
-                                                  << "Unexpected Error (Error #5): Input/output error";
+                                                  << "Unexpected Error (Error #5): The file's owner and group cannot "
+                                                     "be kept (Input/output error).";
 }
 
 void ReplaceInFileTest::modeAndOwnerChangedOnlyWhereNeeded()
