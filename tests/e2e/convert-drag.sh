@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Dragging selected text inside a conversion box moves it, through the real X server's drag and
-# drop, and one undo puts it back; the widget tests cannot start a drag on their platform.
+# drop, one undo puts it back and Ctrl+Y redoes it; the widget tests cannot start a drag on their
+# platform, whose key bindings also differ from X11's (there Ctrl+Y is no redo key and Ctrl+K
+# deletes to the end of the line).
 source "$(dirname "$0")/lib.sh"
 start_app "$1"
 focus_window "$MAIN"
@@ -31,6 +33,12 @@ expect_eq "$(copy_focused_text)" " 22 3311" "the dragged number moved to the end
 
 keys ctrl+z
 expect_eq "$(copy_focused_text)" "11 22 33" "one undo puts it back"
+
+keys ctrl+y
+expect_eq "$(copy_focused_text)" " 22 3311" "Ctrl+Y redoes the move"
+
+keys ctrl+Home Right Right Right ctrl+k
+expect_eq "$(copy_focused_text)" " 22" "Ctrl+K deletes to the end of the line"
 
 close_window "$MAIN"
 wait_exit
