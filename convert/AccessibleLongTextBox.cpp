@@ -1,6 +1,7 @@
 #include "convert/AccessibleLongTextBox.h"
 
 #include "convert/LongTextBox.h"
+#include "convert/TextBoundaries.h"
 
 #include <algorithm>
 #include <utility>
@@ -163,8 +164,7 @@ int AccessibleLongTextBox::offsetAtPoint(const QPoint &point) const
     const QPoint local = box->viewport()->mapFromGlobal(point);
     if (!box->viewport()->rect().contains(local))
         return -1;
-    bool atLineEnd = false;
-    return int(box->PositionAt(local, &atLineEnd));
+    return int(box->PlaceAt(local).position);
 }
 
 void AccessibleLongTextBox::scrollToSubstring(int startIndex, int endIndex)
@@ -226,7 +226,7 @@ QString AccessibleLongTextBox::Item(Place place, int offset, QAccessible::TextBo
     }
     if (boundaryType == QAccessible::LineBoundary || boundaryType == QAccessible::ParagraphBoundary) {
         const auto around = [&](qsizetype position) {
-            return boundaryType == QAccessible::LineBoundary ? box->LineAround(position) : box->ParagraphAround(position);
+            return boundaryType == QAccessible::LineBoundary ? box->LineAround(position) : ParagraphAt(text, position);
         };
         std::pair<qsizetype, qsizetype> item = around(at);
         if (place == Place::Before)

@@ -1,19 +1,22 @@
 #pragma once
 
+#include "convert/CharWidths.h"
+#include "convert/EditHistory.h"
+#include "convert/LineIndex.h"
+
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
-#include <QHash>
 #include <QPoint>
 #include <QString>
 
-#include <deque>
 #include <utility>
-#include <vector>
 
-// A multi-line text box with a vertical scroll bar that stays instant with texts of megabytes on
-// one line: lines are wrapped from cached character widths and only the visible ones are drawn.
-// It holds exactly the text it is given; a line break typed or pasted by the user is CR LF, and
-// a lone CR or LF also shows as a line break.
+// A multi-line text box with a vertical scroll bar that edits like the platform's plain-text box
+// and stays instant with texts of megabytes on one line: lines are wrapped from remembered
+// character widths, edit by edit, and only the visible ones are drawn. It holds exactly the text
+// it is given or that the user pastes or drops; a line break typed with Enter is CR LF, and a
+// lone CR or LF also shows as a line break.
+// Not supported: right-to-left and complex scripts (text runs left to right, character by character).
 class LongTextBox : public QAbstractScrollArea
 {
     Q_OBJECT
@@ -38,10 +41,6 @@ public:
     void copy() const;
     void paste();
 
-    // The most characters, removed and inserted, that the undo history holds in all its edits;
-    // the newest edit stays whatever its size.
-    static constexpr qsizetype MaxUndoLength = qsizetype(1) << 23;
-
 signals:
     void textChanged();
 
@@ -56,6 +55,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -66,62 +69,59 @@ protected:
 private:
     friend class AccessibleLongTextBox;
 
-    // A display line: its characters, without the line break that may end it.
-    struct Line
-    {
-        qsizetype start;
-        qsizetype length;
-    };
-    struct Edit
-    {
-        qsizetype position;
-        QString removed;
-        QString inserted;
-        bool typing;
-    };
+    using Place = LineIndex::Place;
+    using Kind = EditHistory::Kind;
     enum class Move { Keep, Extend };
+    // What a drag of the mouse selects: characters, or after a double or triple click whole words
+    // or paragraphs, starting from the first one clicked.
+    enum class Unit { Character, Word, Paragraph };
 
     void MeasureFont();
-    qsizetype Units(qsizetype at) const;
-    float Advance(qsizetype at) const;
     void Rewrap();
-    void WrapLines();
+    void Rewrap(qsizetype position, qsizetype removed, qsizetype inserted);
+    [[noreturn]] void CollapseLines();
     qreal WrapWidth() const;
-    int VisibleLines() const;
+    qreal LineTop(qsizetype line) const;
+    qsizetype LineAtY(qreal y) const;
+    int LinesShown(int first) const;
     void UpdateScrollBar();
+    void PaintLine(QPainter &painter, qsizetype line, qreal top) const;
 
-    qsizetype LineOf(qsizetype position, bool atLineEnd) const;
-    qsizetype LineEnd(qsizetype line) const;
-    bool IsWrapped(qsizetype line) const;
     qreal XOf(qsizetype position, qsizetype line) const;
-    qsizetype PositionAtX(qsizetype line, qreal x, bool *atLineEnd) const;
-    qsizetype PositionAt(QPoint point, bool *atLineEnd) const;
+    Place PlaceAt(QPoint point) const;
+    bool OnSelectedText(QPoint point) const;
     QRectF CursorRect() const;
+    QRectF CaretRect(qsizetype position, bool atLineEnd) const;
     QRectF CharacterRect(qsizetype position) const;
     std::pair<qsizetype, qsizetype> LineAround(qsizetype position) const;
-    std::pair<qsizetype, qsizetype> ParagraphAround(qsizetype position) const;
     void ShowRange(qsizetype from, qsizetype to);
 
-    qsizetype Previous(qsizetype position) const;
-    qsizetype Next(qsizetype position) const;
-    qsizetype PreviousWord(qsizetype position) const;
-    qsizetype NextWord(qsizetype position) const;
-    qsizetype SelectionStart() const;
-    qsizetype SelectionEnd() const;
+    qsizetype SelectionStart() const { return std::min(cursor_, anchor_); }
+    qsizetype SelectionEnd() const { return std::max(cursor_, anchor_); }
     bool HasSelection() const { return cursor_ != anchor_; }
 
-    void MoveCursor(qsizetype position, Move move, bool atLineEnd = false);
+    void MoveCursor(Place place, Move move);
     void Select(qsizetype anchor, qsizetype cursor, bool atLineEnd = false);
     void CaretMoved(qsizetype oldCursor, qsizetype oldAnchor);
     void MoveVertically(qsizetype lines, Move move);
+    void ExtendSelection(Place place, qreal x);
+    void ExtendByWord(qsizetype position, qreal x);
+    void ExtendByParagraph(qsizetype position);
     bool HandleMove(const QKeyEvent *event);
     bool HandleEdit(const QKeyEvent *event);
-    void Replace(qsizetype from, qsizetype to, const QString &inserted, bool typing);
-    void Apply(qsizetype position, const QString &removed, const QString &inserted);
+
+    void Replace(qsizetype from, qsizetype to, const QString &inserted, Kind kind);
+    void Apply(qsizetype position, const QString &removed, const QString &inserted, qsizetype caret);
     void AnnounceEdit(qsizetype position, const QString &removed, const QString &inserted);
-    void InsertTyped(const QString &typed, bool typing);
+    void InsertTyped(const QString &typed);
     void ReplaceTyped(qsizetype from, qsizetype to, const QString &typed);
-    void DeleteTo(qsizetype other);
+    void InsertPasted(const QString &pasted);
+    void RemoveSelection(Kind kind = Kind::Other);
+    void Remove(qsizetype from, qsizetype to, Kind kind);
+    void MoveSelectionTo(qsizetype position);
+    void StartDrag();
+    void CommitPreedit();
+
     void EnsureCursorVisible();
     void EnsureLineVisible(qsizetype line);
     void DragScroll();
@@ -129,29 +129,34 @@ private:
     void PublishSelection() const;
 
     QString text_;
+    CharWidths widths_;
+    LineIndex lines_{widths_};
+    EditHistory history_;
     qsizetype cursor_ = 0;
     qsizetype anchor_ = 0;
-    // A cursor at the end of a wrapped line stands there rather than at the start of the next.
+    // A cursor at the end of a line wrapped inside a word stands there rather than at the start
+    // of the next.
     bool atLineEnd_ = false;
     qreal preferredX_ = -1;
-    std::vector<Line> lines_;
-    qreal wrappedWidth_ = -1;
-
-    // Widths of characters as they are measured, -1 until then.
-    mutable std::vector<float> widths_;
-    mutable QHash<char32_t, float> pairWidths_;
     qreal lineHeight_ = 1;
     qreal ascent_ = 0;
 
-    static qsizetype Length(const Edit &edit) { return edit.removed.size() + edit.inserted.size(); }
+    // The text being composed in an input method, shown at the caret but not yet part of the text.
+    QString preedit_;
+    // Where the caret shows in it; -1 hides the caret.
+    qsizetype preeditCursor_ = 0;
 
-    std::deque<Edit> undo_;
-    std::deque<Edit> redo_;
-    // The characters held by the edits of both.
-    qsizetype historyLength_ = 0;
+    Unit unit_ = Unit::Character;
+    std::pair<qsizetype, qsizetype> firstSelected_{0, 0};
+    bool selecting_ = false;
+    bool mightDrag_ = false;
+    bool droppedHere_ = false;
+    qsizetype dropCaret_ = -1;
+    QPoint pressPoint_;
+    QPoint dragPoint_;
+    QPoint tripleClickPoint_;
+    QBasicTimer tripleClick_;
     QBasicTimer blink_;
     QBasicTimer dragScroll_;
-    QPoint dragPoint_;
     bool caretShown_ = true;
-    bool selecting_ = false;
 };

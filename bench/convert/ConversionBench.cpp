@@ -1,5 +1,5 @@
-// A paste of many tokens into a number box of the conversion panel, through the real widgets, and
-// the core conversion alone per token.
+// A paste of many tokens into a number box of the conversion panel, through the real widgets, the
+// core conversion alone per token, and a keystroke at the end of a long box, alone and in the panel.
 
 #include "app/Application.h"
 #include "app/Form1.h"
@@ -8,11 +8,11 @@
 #include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
 #include "convert/BoxConversion.h"
-#include "convert/ConversionPanel.h"
 #include "convert/LongTextBox.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -45,19 +45,21 @@ QString Tokens(Notation notation, int count)
     return text;
 }
 
+// The main window, made on first use; it must go before the application does.
+std::unique_ptr<Form1> mainWindow;
+
 Form1 &Window()
 {
     static QtDialogs dialogs;
     static SystemClipboard clipboard;
     static RunTime runTime;
     static FileCalls files;
-    static const auto form = [] {
-        auto window = std::make_unique<Form1>(runTime, dialogs, clipboard, files);
-        window->show();
+    if (!mainWindow) {
+        mainWindow = std::make_unique<Form1>(runTime, dialogs, clipboard, files);
+        mainWindow->show();
         QApplication::processEvents();
-        return window;
-    }();
-    return *form;
+    }
+    return *mainWindow;
 }
 
 // The conversion box of the main window that shows `notation`, found by its name.
@@ -90,6 +92,32 @@ void PasteIntoPanel(benchmark::State &state, Notation notation, bool repaint)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// One digit typed at the end of a box of decimal tokens, until the box is painted again: in a box of
+// its own, and in the panel's Dec box, where every keystroke rebuilds the other three boxes.
+void TypeAtTheEnd(benchmark::State &state, bool inPanel)
+{
+    std::unique_ptr<LongTextBox> alone;
+    LongTextBox *box = nullptr;
+    if (inPanel) {
+        box = Box(Window(), Notation::Dec);
+    } else {
+        alone = std::make_unique<LongTextBox>();
+        alone->resize(Box(Window(), Notation::Dec)->size());
+        alone->show();
+        box = alone.get();
+    }
+    box->setText(Tokens(Notation::Dec, static_cast<int>(state.range(0))));
+    box->setCursorPosition(box->text().size());
+    QApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+        QApplication::sendEvent(box, &key);
+        box->viewport()->repaint();
+    }
+    if (!box->text().endsWith(u'7'))
+        state.SkipWithError("the keystroke did not reach the box");
+}
+
 void CoreConversion(benchmark::State &state, Notation notation)
 {
     const QString text = Tokens(notation, static_cast<int>(state.range(0)));
@@ -104,6 +132,8 @@ BENCHMARK_CAPTURE(PasteIntoPanel, Dec, Notation::Dec, false)->Arg(32'768)->Arg(2
 BENCHMARK_CAPTURE(PasteIntoPanel, Hex, Notation::Hex, false)->Arg(32'768)->Arg(200'000);
 BENCHMARK_CAPTURE(PasteIntoPanel, Bin, Notation::Bin, false)->Arg(32'768)->Arg(200'000);
 BENCHMARK_CAPTURE(PasteIntoPanel, DecRepainted, Notation::Dec, true)->Arg(32'768)->Arg(200'000);
+BENCHMARK_CAPTURE(TypeAtTheEnd, Box, false)->Arg(200'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(TypeAtTheEnd, Panel, true)->Arg(200'000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(CoreConversion, Dec, Notation::Dec)->Arg(200'000);
 BENCHMARK_CAPTURE(CoreConversion, Hex, Notation::Hex)->Arg(200'000);
 BENCHMARK_CAPTURE(CoreConversion, Bin, Notation::Bin)->Arg(200'000);
@@ -117,5 +147,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    mainWindow.reset();
     return 0;
 }

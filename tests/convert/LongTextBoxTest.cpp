@@ -22,12 +22,14 @@ private slots:
     void cleanup();
     void editing_data();
     void editing();
-    void pastedLineBreaksBecomeCrLf();
+    void copyAndPasteKeepEveryCode();
     void typingUndoesTogether();
-    void undoHistoryHoldsBoundedText();
     void textChangedOnlyWhenTheTextChanges();
+    void newTextWrapsAsIfAlone_data();
+    void newTextWrapsAsIfAlone();
     void wrapping_data();
     void wrapping();
+    void endStaysOnALineWrappedInsideAWord();
     void caretShowsInEverySpace();
     void draggingPastTheBottomScrollsOn();
     void contextMenuHasAccessKeys();
@@ -161,13 +163,15 @@ void LongTextBoxTest::editing()
     QTEST(int(box_->cursorPosition()), "cursorAfter");
 }
 
-void LongTextBoxTest::pastedLineBreaksBecomeCrLf()
+// What is pasted goes in as it was copied, every kind of line break included, and copying gives
+// back exactly what the box holds.
+void LongTextBoxTest::copyAndPasteKeepEveryCode()
 {
-    QGuiApplication::clipboard()->setText(u"a\nb\rc\r\nd\u2029e"_s);
+    const QString pasted = u"a\tb\nc\rd\r\ne\u2029f\0"_s;
+    QGuiApplication::clipboard()->setText(pasted);
     QTest::keySequence(box_, QKeySequence::Paste);
-    QCOMPARE(box_->text(), "a\r\nb\r\nc\r\nd\r\ne");
+    QCOMPARE(box_->text(), pasted);
 
-    // Copying gives back exactly what the box holds.
     box_->setText(u"\0\r"_s);
     box_->selectAll();
     QTest::keySequence(box_, QKeySequence::Copy);
@@ -189,26 +193,6 @@ void LongTextBoxTest::typingUndoesTogether()
     QCOMPARE(box_->cursorPosition(), 2);
 }
 
-// Every select-all and paste holds the old and the new text: the oldest edits go once the history
-// holds more than its limit, the newest stays.
-void LongTextBoxTest::undoHistoryHoldsBoundedText()
-{
-    const qsizetype half = LongTextBox::MaxUndoLength / 2;
-    for (QChar digit : QStringView(u"123")) {
-        QGuiApplication::clipboard()->setText(QString(half, digit));
-        box_->selectAll();
-        box_->paste();
-    }
-    QCOMPARE(box_->text().front(), u'3');
-    box_->undo();
-    QCOMPARE(box_->text().front(), u'2');
-    box_->undo();
-    QCOMPARE(box_->text().front(), u'2');
-    QCOMPARE(box_->text().size(), half);
-    box_->redo();
-    QCOMPARE(box_->text().front(), u'3');
-}
-
 void LongTextBoxTest::textChangedOnlyWhenTheTextChanges()
 {
     QSignalSpy changed(box_, &LongTextBox::textChanged);
@@ -222,34 +206,98 @@ void LongTextBoxTest::textChangedOnlyWhenTheTextChanges()
     QCOMPARE(changed.count(), 2);
 }
 
-// A line too long for the box wraps: End goes to the end of the first display line, and the next
-// line starts right there.
+// A text written over another one shares its lines where the two agree, and must show exactly
+// the lines it shows in a box of its own.
+void LongTextBoxTest::newTextWrapsAsIfAlone_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    const QString tokens = u"41 42 43 44 45 46 47 48 49 "_s.repeated(500);
+    QTest::newRow("a token added at the end") << tokens << tokens + u"50 "_s;
+    QTest::newRow("the last token longer") << tokens << tokens.chopped(1) + u"7 "_s;
+    QTest::newRow("a token removed at the start") << tokens << tokens.sliced(3);
+    QTest::newRow("a token changed in the middle") << tokens << QString(tokens).replace(6000, 2, u"ABC"_s);
+    QTest::newRow("a line break in the middle") << tokens << QString(tokens).insert(5000, u"\r\n"_s);
+    QTest::newRow("repeated text, shorter") << u"ab"_s.repeated(3000) << u"ab"_s.repeated(2999);
+    QTest::newRow("everything removed") << tokens << QString();
+    QTest::newRow("from nothing") << QString() << tokens;
+}
+
+void LongTextBoxTest::newTextWrapsAsIfAlone()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    const auto lineStarts = [](LongTextBox *box) {
+        QAccessibleTextInterface *reader = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QList<int> starts;
+        for (int at = 0, start = 0, end = 0; at < box->text().size(); at = end) {
+            reader->textAtOffset(at, QAccessible::LineBoundary, &start, &end);
+            starts << start;
+        }
+        return starts;
+    };
+    box_->setText(before);
+    box_->setText(after);
+    LongTextBox alone;
+    alone.resize(box_->size());
+    alone.show();
+    alone.setText(after);
+    QCOMPARE(box_->text(), after);
+    QCOMPARE(lineStarts(box_), lineStarts(&alone));
+}
+
+// A line too long for the box wraps: End goes to the end of the first display line, before the
+// blank that it wraps after, and the next line starts after that blank.
 void LongTextBoxTest::wrapping_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("breakEvery");
-    QTest::newRow("after the spaces of a token line") << u"1010 "_s.repeated(2000) << 5;
-    QTest::newRow("anywhere in a line without spaces") << u"A"_s.repeated(10000) << 1;
+    QTest::addColumn<int>("blank");
+    QTest::newRow("after the spaces of a token line") << u"1010 "_s.repeated(2000) << 5 << 1;
+    QTest::newRow("anywhere in a line without spaces") << u"A"_s.repeated(10000) << 1 << 0;
 }
 
 void LongTextBoxTest::wrapping()
 {
     QFETCH(QString, text);
     QFETCH(int, breakEvery);
+    QFETCH(int, blank);
     box_->setText(text);
     QVERIFY(box_->verticalScrollBar()->maximum() > 0);
     QTest::keyClick(box_, Qt::Key_End);
-    const qsizetype end = box_->cursorPosition();
-    QVERIFY(end > 0 && end < text.size());
-    QCOMPARE(end % breakEvery, 0);
+    const qsizetype next = box_->cursorPosition() + blank;
+    QVERIFY(next > 0 && next < text.size());
+    QCOMPARE(next % breakEvery, 0);
     QTest::keyClick(box_, Qt::Key_Down);
     QTest::keyClick(box_, Qt::Key_Home);
-    QCOMPARE(box_->cursorPosition(), end);
+    QCOMPARE(box_->cursorPosition(), next);
 
-    // Ctrl+End shows the last line.
+    // Ctrl+End shows the last line, whole, at the bottom.
     QTest::keyClick(box_, Qt::Key_End, Qt::ControlModifier);
     QCOMPARE(box_->cursorPosition(), text.size());
-    QCOMPARE(box_->verticalScrollBar()->value(), box_->verticalScrollBar()->maximum());
+    const QRect caret = Ask(box_, Qt::ImCursorRectangle).toRect().translated(-box_->viewport()->pos());
+    QVERIFY(caret.top() >= 0 && caret.bottom() < box_->viewport()->height());
+    QVERIFY(caret.bottom() + caret.height() >= box_->viewport()->height());
+}
+
+// Unlike the platform's box, which goes to the start of the next line there, End on a line wrapped
+// inside a word (the Char box) stays at the end of that line, and so does a click right of it: what
+// is typed next follows the line's last character.
+void LongTextBoxTest::endStaysOnALineWrappedInsideAWord()
+{
+    box_->setText(u"A"_s.repeated(60));
+    const int firstLine = Ask(box_, Qt::ImCursorRectangle).toRect().y();
+    QTest::keyClick(box_, Qt::Key_End);
+    const qsizetype end = box_->cursorPosition();
+    QVERIFY(end > 0 && end < 60);
+    QCOMPARE(Ask(box_, Qt::ImCursorRectangle).toRect().y(), firstLine);
+    QTest::keyClick(box_, Qt::Key_End);
+    QCOMPARE(box_->cursorPosition(), end);
+    QTest::keyClick(box_, Qt::Key_Home);
+    QTest::mouseClick(box_->viewport(), Qt::LeftButton, {}, QPoint(box_->viewport()->width() - 3, firstLine + 5));
+    QCOMPARE(box_->cursorPosition(), end);
+    QTest::sendKeyEvent(QTest::Click, box_, Qt::Key_unknown, u"x"_s, Qt::NoModifier);
+    QCOMPARE(box_->text().indexOf(u'x'), end);
 }
 
 // A long run of spaces wraps instead of hanging past the edge, where the caret would stand still.
@@ -447,12 +495,12 @@ void LongTextBoxTest::inputMethodsFollowTheCaret()
     QTest::keyClick(box_, Qt::Key_End);
     QVERIFY(moved.count() > 0);
     QVERIFY(Ask(box_, Qt::ImCursorRectangle).toRect().x() > left);
-    // Input methods read the display line around the caret.
+    // Input methods read the display line around the caret, which End left before its last blank.
     const QString line = Ask(box_, Qt::ImSurroundingText).toString();
     QVERIFY(line.size() > 0 && line.size() < 500);
-    QCOMPARE(Ask(box_, Qt::ImCursorPosition).toInt(), line.size());
+    QCOMPARE(Ask(box_, Qt::ImCursorPosition).toInt(), line.size() - 1);
     QCOMPARE(Ask(box_, Qt::ImAbsolutePosition).toLongLong(), box_->cursorPosition());
-    QCOMPARE(box_->text().left(box_->cursorPosition()), line);
+    QCOMPARE(box_->text().left(box_->cursorPosition() + 1), line);
 
     // The same line for an assistive tool.
     int start = -1, end = -1;
