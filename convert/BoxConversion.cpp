@@ -15,19 +15,21 @@ namespace {
 
 constexpr QChar Separator = u' ';
 
+// Calls `each(start, token)` for every token from `from`, the start of one, to the end. A text that
+// is not empty ends with a token, empty after a final separator.
 template <typename Each>
-void ForEachToken(QStringView text, Each each)
+void ForEachToken(QStringView text, qsizetype from, Each each)
 {
     if (text.isEmpty())
         return;
-    qsizetype start = 0;
+    qsizetype start = from;
     for (;;) {
         const qsizetype space = text.indexOf(Separator, start);
         if (space < 0) {
-            each(text.sliced(start));
+            each(start, text.sliced(start));
             return;
         }
-        each(text.sliced(start, space - start));
+        each(start, text.sliced(start, space - start));
         start = space + 1;
     }
 }
@@ -109,11 +111,50 @@ void FromCode(BoxTexts &out, int code)
     AppendBin(out.Bin, static_cast<std::int16_t>(code));
 }
 
-void FromChars(BoxTexts &out, QStringView text)
+// A conversion is taken up again only at a mark; one every so many values keeps the marks small.
+constexpr qsizetype MarkEvery = 64;
+
+// Converts `text` from `from`, the start of a value, appending to `out`; with `marks`, also marks
+// every MarkEvery-th value's start from there on.
+template <typename Marks>
+void ConvertTail(Notation source, QStringView text, qsizetype from, BoxTexts &out, Marks mark)
 {
-    for (QChar c : text) {
-        if (const std::optional<int> code = FindCharCode(c))
-            FromCode(out, *code);
+    qsizetype values = 0;
+    const auto each = [&](qsizetype start, auto convert) {
+        if (values++ % MarkEvery == 0)
+            mark(start);
+        convert();
+    };
+    switch (source) {
+    case Notation::Hex:
+        ForEachToken(text, from, [&](qsizetype start, QStringView token) { each(start, [&] { FromHexToken(out, token); }); });
+        break;
+    case Notation::Dec:
+        ForEachToken(text, from, [&](qsizetype start, QStringView token) { each(start, [&] { FromDecToken(out, token); }); });
+        break;
+    case Notation::Char:
+        for (qsizetype at = from; at < text.size(); ++at) {
+            each(at, [&] {
+                if (const std::optional<int> code = FindCharCode(text[at]))
+                    FromCode(out, *code);
+            });
+        }
+        break;
+    case Notation::Bin:
+        ForEachToken(text, from, [&](qsizetype start, QStringView token) { each(start, [&] { FromBinToken(out, token); }); });
+        break;
+    }
+}
+
+// Room for the longest entry of each box for every value from `from` on: growing texts of
+// megabytes step by step would copy them over and over.
+void ReserveFor(Notation source, QStringView text, qsizetype from, BoxTexts &out)
+{
+    const QStringView rest = text.sliced(from);
+    const qsizetype values = source == Notation::Char ? rest.size() : text.isEmpty() ? 0 : rest.count(Separator) + 1;
+    for (Notation target : TargetsOf(source)) {
+        QString &box = out.Of(target);
+        box.reserve(box.size() + values * LongestEntry(source, target));
     }
 }
 
@@ -150,27 +191,43 @@ qsizetype LongestEntry(Notation source, Notation target)
 BoxTexts ConvertFrom(Notation source, QStringView text)
 {
     BoxTexts out;
-    // Room for the longest entry of each box for every value, given back once the texts are
-    // built: growing texts of megabytes step by step would copy them over and over.
-    const qsizetype values = source == Notation::Char ? text.size() : text.isEmpty() ? 0 : text.count(Separator) + 1;
-    const std::array<Notation, 3> targets = TargetsOf(source);
-    for (Notation target : targets)
-        out.Of(target).reserve(values * LongestEntry(source, target));
-    switch (source) {
-    case Notation::Hex:
-        ForEachToken(text, [&](QStringView token) { FromHexToken(out, token); });
-        break;
-    case Notation::Dec:
-        ForEachToken(text, [&](QStringView token) { FromDecToken(out, token); });
-        break;
-    case Notation::Char:
-        FromChars(out, text);
-        break;
-    case Notation::Bin:
-        ForEachToken(text, [&](QStringView token) { FromBinToken(out, token); });
-        break;
-    }
-    for (Notation target : targets)
+    ReserveFor(source, text, 0, out);
+    ConvertTail(source, text, 0, out, [](qsizetype) {});
+    for (Notation target : TargetsOf(source))
         out.Of(target).squeeze();
     return out;
+}
+
+const BoxTexts &BoxConversion::Convert(Notation source, const QString &text)
+{
+    // Take up the last conversion at its last mark before the first difference: every value before
+    // that mark, and the separator ending it, is the same.
+    qsizetype from = 0;
+    if (source_ == source) {
+        const qsizetype same = std::mismatch(text_.cbegin(), text_.cend(), text.cbegin(), text.cend()).first - text_.cbegin();
+        const auto after = std::upper_bound(marks_.cbegin(), marks_.cend(), same,
+                                            [](qsizetype at, const Mark &mark) { return at < mark.source; });
+        if (after != marks_.cbegin() && !text.isEmpty()) {
+            const Mark &resume = *std::prev(after);
+            from = resume.source;
+            const std::array<Notation, 3> targets = TargetsOf(source);
+            for (std::size_t i = 0; i < targets.size(); ++i)
+                texts_.Of(targets[i]).truncate(resume.targets[i]);
+            marks_.erase(std::prev(after), marks_.cend());
+        }
+    }
+    if (from == 0) {
+        texts_ = BoxTexts();
+        marks_.clear();
+    }
+    // A conversion that fails on the way keeps nothing.
+    source_.reset();
+    const std::array<Notation, 3> targets = TargetsOf(source);
+    ReserveFor(source, text, from, texts_);
+    ConvertTail(source, text, from, texts_, [&](qsizetype start) {
+        marks_.push_back({start, {texts_.Of(targets[0]).size(), texts_.Of(targets[1]).size(), texts_.Of(targets[2]).size()}});
+    });
+    text_ = text;
+    source_ = source;
+    return texts_;
 }

@@ -4,7 +4,9 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 #include <utility>
+#include <vector>
 
 // The four boxes of the conversion panel, each showing the same values in its own notation.
 enum class Notation { Hex, Dec, Char, Bin };
@@ -49,3 +51,25 @@ qsizetype LongestEntry(Notation source, Notation target);
 // characters follow each other. A value that cannot be converted for one box is left out of that
 // box alone. The source's own entry stays empty.
 BoxTexts ConvertFrom(Notation source, QStringView text);
+
+// Converts one box's text into the other three again and again while it is edited. What the text's
+// unchanged start gave last time is kept, so a key typed at the end of a long box converts only the
+// last values again. Gives the same texts as ConvertFrom.
+class BoxConversion
+{
+public:
+    const BoxTexts &Convert(Notation source, const QString &text);
+
+private:
+    // Where a value of the source starts, and how long each target's text was before it.
+    struct Mark
+    {
+        qsizetype source;
+        std::array<qsizetype, 3> targets;
+    };
+
+    std::optional<Notation> source_; // empty when nothing is kept
+    QString text_;
+    BoxTexts texts_;
+    std::vector<Mark> marks_;
+};

@@ -59,7 +59,8 @@ LongTextBox *ConversionPanel::Box(Notation notation) const
 }
 
 // Each target is built whole and written once: only the final texts can be seen, and one write
-// per box keeps a paste of many thousand tokens instant. Running out of memory skips a step like
+// per box keeps a paste of many thousand tokens instant; the conversion keeps what the text's
+// unchanged start gave, so typing into a long box stays instant too. Running out of memory skips a step like
 // any other failure; a box whose text could not be built or shown is emptied rather than left
 // with its old values or a part of the new ones, so no box disagrees with the source.
 void ConversionPanel::Change(Notation source)
@@ -68,7 +69,7 @@ void ConversionPanel::Change(Notation source)
         return;
     const QScopedValueRollback<bool> converting(converting_, true);
     BoxTexts texts;
-    Attempt([&] { texts = ConvertFrom(source, Box(source)->text()); });
+    Attempt([&] { texts = conversion_.Convert(source, Box(source)->text()); });
     for (Notation target : TargetsOf(source)) {
         LongTextBox *box = Box(target);
         if (!Attempt([&] { box->setText(texts.Of(target)); }))

@@ -30,5 +30,6 @@ private:
 
     // "Converting": true while the panel rewrites its own boxes, so that their change handling
     // turns those writes away instead of converting back.
+    BoxConversion conversion_;
     bool converting_ = false;
 };

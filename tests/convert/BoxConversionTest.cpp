@@ -16,7 +16,37 @@ private slots:
     void longestEntries_data();
     void longestEntries();
     void everyTokenOfALargeBox();
+    void keptConversion_data();
+    void keptConversion();
+    void keptConversionUnderRandomEdits_data();
+    void keptConversionUnderRandomEdits();
 };
+
+namespace {
+
+Notation NotationOf(QChar letter)
+{
+    switch (letter.unicode()) {
+    case u'H':
+        return Notation::Hex;
+    case u'D':
+        return Notation::Dec;
+    case u'C':
+        return Notation::Char;
+    }
+    return Notation::Bin;
+}
+
+// Checks that the kept conversion gives, for each text in turn, what a conversion from nothing gives.
+void VerifySteps(BoxConversion &conversion, Notation source, const QString &text)
+{
+    const BoxTexts &kept = conversion.Convert(source, text);
+    const BoxTexts whole = ConvertFrom(source, text);
+    for (Notation target : TargetsOf(source))
+        QCOMPARE(kept.Of(target), whole.Of(target));
+}
+
+} // namespace
 
 // The source's own column is left empty. Numbers in the number boxes are each followed by a space.
 void BoxConversionTest::convertFrom_data()
@@ -125,6 +155,81 @@ void BoxConversionTest::everyTokenOfALargeBox()
     QString hex = fromDec.Hex;
     hex.chop(1);
     QCOMPARE(ConvertFrom(Notation::Hex, hex).Dec, dec + u' ');
+}
+
+// Successive texts of the boxes (one letter each for the source box: H, D, C, B), long enough that
+// the conversion is taken up again in the middle.
+void BoxConversionTest::keptConversion_data()
+{
+    QTest::addColumn<QString>("sources");
+    QTest::addColumn<QStringList>("texts");
+    QStringList values;
+    for (int value = 0; value < 300; ++value)
+        values << QString::number(value);
+    const QString dec = values.join(u' ');
+    QString middle = dec;
+    middle.replace(u" 150 "_s, u" 15x0 "_s);
+    QString chars;
+    for (int i = 0; i < 500; ++i)
+        chars += QChar(u'A' + i % 26);
+
+    QTest::newRow("typing at the end") << "DDD" << QStringList{dec, dec + u'5', dec + u"56"_s};
+    QTest::newRow("backspace at the end") << "DDD" << QStringList{dec, dec.chopped(1), dec.chopped(2)};
+    QTest::newRow("a space after the last value reads as 0") << "DDD" << QStringList{dec, dec + u' ', dec + u" 7"_s};
+    QTest::newRow("a change in the middle") << "DDD" << QStringList{dec, middle, dec};
+    QTest::newRow("a change in the first value") << "DD" << QStringList{dec, u'9' + dec};
+    QTest::newRow("emptied and typed again") << "DDD" << QStringList{dec, QString(), u"65"_s};
+    QTest::newRow("another box becomes the source") << "DHD" << QStringList{dec, dec, dec + u'1'};
+    QTest::newRow("characters changed in the middle and at the end")
+        << "CCC" << QStringList{chars, QString(chars).replace(250, 1, u'~'), chars + u'Z'};
+}
+
+void BoxConversionTest::keptConversion()
+{
+    QFETCH(QString, sources);
+    QFETCH(QStringList, texts);
+    BoxConversion conversion;
+    for (qsizetype step = 0; step < texts.size(); ++step) {
+        VerifySteps(conversion, NotationOf(sources[step]), texts[step]);
+        if (QTest::currentTestFailed())
+            qWarning() << "at step" << step;
+    }
+}
+
+// Random insertions and deletions anywhere in a long box, each compared with a whole conversion.
+void BoxConversionTest::keptConversionUnderRandomEdits_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("alphabet");
+    QTest::newRow("dec") << "D" << "0123456789 -.";
+    QTest::newRow("hex") << "H" << "0123456789ABCDEFabcx ";
+    QTest::newRow("bin") << "B" << "0011 2";
+    QTest::newRow("char") << "C" << u"AZaz09 \u20AC\u00FF\u0100\r\n"_s;
+}
+
+void BoxConversionTest::keptConversionUnderRandomEdits()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, alphabet);
+    QRandomGenerator random(7);
+    const auto randomText = [&](int length) {
+        QString text;
+        for (int i = 0; i < length; ++i)
+            text += alphabet[random.bounded(alphabet.size())];
+        return text;
+    };
+    QString text = randomText(3000);
+    BoxConversion conversion;
+    for (int edit = 0; edit < 400; ++edit) {
+        const qsizetype at = random.bounded(text.size() + 1);
+        if (random.bounded(2) == 0 || text.isEmpty())
+            text.insert(at, randomText(1 + random.bounded(4)));
+        else
+            text.remove(at, 1 + random.bounded(4));
+        VerifySteps(conversion, NotationOf(source[0]), text);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 QTEST_GUILESS_MAIN(BoxConversionTest)
