@@ -126,6 +126,14 @@ void FileCalls::StartWriteback(int fd, off_t offset, off_t length) noexcept
     ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
 }
 
+void FileCalls::AwaitWriteback(int fd, off_t offset, off_t length)
+{
+    Checked([&] {
+        return ::sync_file_range(fd, offset, length,
+                                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    });
+}
+
 void FileCalls::Sync(int fd)
 {
     Checked([&] { return ::fsync(fd); });

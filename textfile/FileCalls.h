@@ -50,6 +50,8 @@ public:
     virtual void Write(int fd, const char *data, std::size_t size);
     // Asks the system to start writing a range to disk now; a hint whose failure a later Sync reports.
     virtual void StartWriteback(int fd, off_t offset, off_t length) noexcept;
+    // Waits until a range is on the disk.
+    virtual void AwaitWriteback(int fd, off_t offset, off_t length);
     virtual void Sync(int fd);
     virtual void ChangeOwner(int fd, uid_t owner, gid_t group);
     virtual void ChangeMode(int fd, mode_t mode);
