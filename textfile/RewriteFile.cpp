@@ -32,14 +32,6 @@ QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
     return folder + (folder.endsWith('/') ? "" : "/") + name;
 }
 
-void RequireRegular(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode))
-        throw Failure(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(ENOTSUP);
-}
-
 // Where the result goes, and the mode and owner it must keep.
 struct Destination
 {
