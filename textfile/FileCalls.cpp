@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -195,6 +196,15 @@ void FileCalls::Close(int fd)
     // Linux releases the descriptor even when close reports an error: never retry it.
     if (::close(fd) == -1 && errno != EINTR)
         throw Failure(errno);
+}
+
+void FileCalls::Discard(int fd) noexcept
+{
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+    }
 }
 
 void FileCalls::Rename(const QByteArray &from, const QByteArray &to)

@@ -65,6 +65,9 @@ public:
     // An exclusive advisory lock, released when the file is closed; EWOULDBLOCK when another holds it.
     virtual void Lock(int fd);
     virtual void Close(int fd);
+    // Closes a file whose content is not wanted, without waiting while the system frees its space
+    // (a fraction of a second for every gigabyte): that is done on a thread of its own.
+    virtual void Discard(int fd) noexcept;
     virtual void Rename(const QByteArray &from, const QByteArray &to);
     virtual void Remove(const QByteArray &path) noexcept;
     // Flushes a folder's entries, so that a rename in it survives a power cut.

@@ -68,7 +68,8 @@ Destination OutputDestination(const QByteArray &outFile, FileCalls &calls)
 }
 
 // The files a rewrite has open or created; whatever is still held when it ends early is closed,
-// and the temporary file removed.
+// and the temporary file removed: its name at once, its content in the background, so that a
+// rewrite that fails or is stopped returns at once, however much it has written.
 class Held
 {
 public:
@@ -77,12 +78,14 @@ public:
     Held &operator=(const Held &) = delete;
     ~Held()
     {
-        for (int *fd : {&input, &temp, &replaced}) {
+        if (!tempPath.isEmpty())
+            calls_.Remove(tempPath);
+        if (temp != -1)
+            calls_.Discard(temp);
+        for (int *fd : {&input, &replaced}) {
             if (*fd != -1)
                 Attempt([&] { calls_.Close(*fd); });
         }
-        if (!tempPath.isEmpty())
-            calls_.Remove(tempPath);
     }
 
     void Close(int &fd)
