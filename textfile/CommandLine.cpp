@@ -20,16 +20,12 @@ namespace {
 // The command's name in its messages.
 const QString Program = QStringLiteral("zelmora");
 
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("CommandLine", text);
-}
-
 // The reason the window's message gives after the error's number.
 QString Reason(const Failure &failure)
 {
     const QString description = FailureDescription(failure);
-    return description.isEmpty() ? Tr("Error #%1").arg(failure.Number()) : description;
+    return description.isEmpty() ? QCoreApplication::translate("CommandLine", "Error #%1").arg(failure.Number())
+                                 : description;
 }
 
 } // namespace
@@ -48,32 +44,39 @@ CommandLineStatus RunCommandLine(const QStringList &arguments, FileCalls &calls,
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        Tr("Converts the line breaks of text files in place, as the Text File Tools window does:\n"
-           "each file is rewritten into a new file beside it, flushed to disk and put in its\n"
-           "place in one step, so that it holds its old or its new content whatever happens.\n"
-           "Without an option the windows open."));
+        QCoreApplication::translate("CommandLine",
+                                    "Converts the line breaks of text files in place, as the Text File Tools window does:\n"
+                                    "each file is rewritten into a new file beside it, flushed to disk and put in its\n"
+                                    "place in one step, so that it holds its old or its new content whatever happens.\n"
+                                    "Without an option the windows open."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     const std::vector<std::pair<QCommandLineOption, LineBreakConversion>> conversions = {
-        {QCommandLineOption(QStringLiteral("rebuild"), Tr("Turn every LF into CR LF (a CR LF becomes CR CR LF).")),
+        {QCommandLineOption(QStringLiteral("rebuild"),
+                            QCoreApplication::translate("CommandLine",
+                                                        "Turn every LF into CR LF (a CR LF becomes CR CR LF).")),
          LineBreakConversion::Rebuild},
-        {QCommandLineOption(QStringLiteral("protect"), Tr("Turn every CR LF into CR CR LF.")),
+        {QCommandLineOption(QStringLiteral("protect"),
+                            QCoreApplication::translate("CommandLine", "Turn every CR LF into CR CR LF.")),
          LineBreakConversion::Protect},
-        {QCommandLineOption(QStringLiteral("unprotect"), Tr("Turn every CR CR LF back into CR LF.")),
+        {QCommandLineOption(QStringLiteral("unprotect"),
+                            QCoreApplication::translate("CommandLine", "Turn every CR CR LF back into CR LF.")),
          LineBreakConversion::Unprotect},
     };
     const QCommandLineOption info(QStringLiteral("info"),
-                                  Tr("Print how many LF, CR LF and CR CR LF line breaks each file holds, "
-                                     "without changing it."));
+                                  QCoreApplication::translate("CommandLine",
+                                                              "Print how many LF, CR LF and CR CR LF line breaks "
+                                                              "each file holds, without changing it."));
     for (const auto &[option, conversion] : conversions)
         parser.addOption(option);
     parser.addOption(info);
-    parser.addPositionalArgument(QStringLiteral("files"), Tr("The text files, done one after the other."),
-                                 Tr("FILE..."));
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QCoreApplication::translate("CommandLine", "The text files, done one after the other."),
+                                 QCoreApplication::translate("CommandLine", "FILE..."));
 
     const auto usageError = [&](const QString &text) {
         err << Program << ": " << text << '\n'
-            << Tr("Try '%1 --help' for more information.").arg(Program) << '\n';
+            << QCoreApplication::translate("CommandLine", "Try '%1 --help' for more information.").arg(Program) << '\n';
         err.flush();
         return CommandLineStatus::UsageError;
     };
@@ -99,10 +102,11 @@ CommandLineStatus RunCommandLine(const QStringList &arguments, FileCalls &calls,
         }
     }
     if (commands != 1)
-        return usageError(Tr("Give one of --rebuild, --protect, --unprotect and --info."));
+        return usageError(
+            QCoreApplication::translate("CommandLine", "Give one of --rebuild, --protect, --unprotect and --info."));
     const QStringList files = parser.positionalArguments();
     if (files.isEmpty())
-        return usageError(Tr("No file named."));
+        return usageError(QCoreApplication::translate("CommandLine", "No file named."));
 
     CommandLineStatus status = CommandLineStatus::AllDone;
     for (const QString &file : files) {
@@ -112,7 +116,7 @@ CommandLineStatus RunCommandLine(const QStringList &arguments, FileCalls &calls,
                 RewriteFile(file, QString(), texts.find, texts.replace, calls);
             } else {
                 const LineBreakCount count = CountLineBreaks(file, calls);
-                out << Tr("%1: %2 LF, %3 CR LF, %4 CR CR LF")
+                out << QCoreApplication::translate("CommandLine", "%1: %2 LF, %3 CR LF, %4 CR CR LF")
                            .arg(file, QString::number(count.lf), QString::number(count.crlf),
                                 QString::number(count.crcrlf))
                     << '\n';

@@ -24,6 +24,8 @@ lintian_status=0
 lintian --fail-on error --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || lintian_status=$?
 grep -v 'running with root privileges' "$work/lintian.log" || true
 [ "$lintian_status" -eq 0 ] || fail "lintian reports errors"
+# Nothing at all about the manual page, warnings included.
+if grep -E 'manpage|groff' "$work/lintian.log"; then fail "lintian finds fault with the manual page"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
