@@ -15,11 +15,11 @@
 namespace {
 
 // Loads the translation of `name` for the user's language from `folder` into the application.
-void Translate(QApplication &app, const QString &name, const QString &folder)
+void Translate(QCoreApplication &app, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(), name, QStringLiteral("_"), folder))
-        QApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(translator);
     else
         delete translator;
 }
@@ -41,14 +41,19 @@ QIcon WindowIcon()
 
 } // namespace
 
-void SetUpApplication(QApplication &app)
+void SetUpCoreApplication(QCoreApplication &app)
 {
     // The program's texts and the standard dialogs' texts in the user's language, where translated;
     // untranslated, every text stays as written.
     Translate(app, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     Translate(app, QStringLiteral("zelmora"), QStringLiteral(":/i18n"));
-    QApplication::setApplicationName(QStringLiteral("Zelmora"));
-    QApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+    QCoreApplication::setApplicationName(QStringLiteral("Zelmora"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZELMORA_VERSION));
+}
+
+void SetUpApplication(QApplication &app)
+{
+    SetUpCoreApplication(app);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zelmora.Zelmora"));
     // Small enough that every caption and initial text fits the fixed layouts.
     QFont font(QStringLiteral("Liberation Sans"));

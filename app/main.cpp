@@ -1,12 +1,14 @@
 #include "app/Application.h"
 #include "app/Form1.h"
 #include "app/Platform.h"
+#include "textfile/CommandLine.h"
 #include "textfile/FileCalls.h"
 #include "widgets/Clipboard.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/RunTime.h"
 
 #include <QApplication>
+#include <QTextStream>
 
 int main(int argc, char *argv[])
 {
@@ -15,6 +17,15 @@ int main(int argc, char *argv[])
         qputenv("QT_QPA_PLATFORM", platform);
     // A file-size limit makes a rewrite fail with its message instead of killing the program.
     IgnoreFileSizeSignal();
+    // The command line needs no display: no window-system application object.
+    if (WantsCommandLine(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        SetUpCoreApplication(app);
+        FileCalls files;
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return int(RunCommandLine(QCoreApplication::arguments(), files, out, err));
+    }
     QApplication app(argc, argv);
     SetUpApplication(app);
     RunTime runTime;

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/xattr.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 
@@ -126,6 +127,14 @@ void FileCalls::StartWriteback(int fd, off_t offset, off_t length) noexcept
     ::sync_file_range(fd, offset, length, SYNC_FILE_RANGE_WRITE);
 }
 
+void FileCalls::AwaitWriteback(int fd, off_t offset, off_t length)
+{
+    Checked([&] {
+        return ::sync_file_range(fd, offset, length,
+                                 SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+    });
+}
+
 void FileCalls::Sync(int fd)
 {
     Checked([&] { return ::fsync(fd); });
@@ -189,6 +198,15 @@ void FileCalls::Close(int fd)
         throw Failure(errno);
 }
 
+void FileCalls::Discard(int fd) noexcept
+{
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (const std::system_error &) {
+        ::close(fd);
+    }
+}
+
 void FileCalls::Rename(const QByteArray &from, const QByteArray &to)
 {
     Checked([&] { return ::rename(from.constData(), to.constData()); });
@@ -232,6 +250,14 @@ void FileCalls::WaitForNewName()
 void IgnoreFileSizeSignal()
 {
     std::signal(SIGXFSZ, SIG_IGN);
+}
+
+void RequireRegular(const struct stat &status)
+{
+    if (S_ISDIR(status.st_mode))
+        throw Failure(EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw Failure(ENOTSUP);
 }
 
 QByteArray FolderOf(const QByteArray &path)

@@ -50,6 +50,8 @@ public:
     virtual void Write(int fd, const char *data, std::size_t size);
     // Asks the system to start writing a range to disk now; a hint whose failure a later Sync reports.
     virtual void StartWriteback(int fd, off_t offset, off_t length) noexcept;
+    // Waits until a range is on the disk.
+    virtual void AwaitWriteback(int fd, off_t offset, off_t length);
     virtual void Sync(int fd);
     virtual void ChangeOwner(int fd, uid_t owner, gid_t group);
     virtual void ChangeMode(int fd, mode_t mode);
@@ -63,6 +65,9 @@ public:
     // An exclusive advisory lock, released when the file is closed; EWOULDBLOCK when another holds it.
     virtual void Lock(int fd);
     virtual void Close(int fd);
+    // Closes a file whose content is not wanted, without waiting while the system frees its space
+    // (a fraction of a second for every gigabyte): that is done on a thread of its own.
+    virtual void Discard(int fd) noexcept;
     virtual void Rename(const QByteArray &from, const QByteArray &to);
     virtual void Remove(const QByteArray &path) noexcept;
     // Flushes a folder's entries, so that a rename in it survives a power cut.
@@ -79,6 +84,9 @@ private:
     TemporaryFiles temporaryFiles_;
     RandomGenerator generator_;
 };
+
+// Refuses what is not a regular file: EISDIR for a folder, ENOTSUP for a device, a pipe or a socket.
+void RequireRegular(const struct stat &status);
 
 // The folder part of a path: "." for a bare name.
 QByteArray FolderOf(const QByteArray &path);

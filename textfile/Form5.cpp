@@ -4,6 +4,7 @@
 #include "widgets/Dialogs.h"
 #include "base/FileFilter.h"
 #include "widgets/Twips.h"
+#include "textfile/LineBreakConversion.h"
 #include "textfile/ReplaceInFile.h"
 
 #include <QDropEvent>
@@ -14,10 +15,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString LF = QStringLiteral("\n");
-const QString CRLF = QStringLiteral("\r\n");
-const QString CRCRLF = QStringLiteral("\r\r\n");
 
 // The local file a drag carries, or the empty text.
 QString DraggedFile(const QMimeData *data)
@@ -66,9 +63,9 @@ Form5::Form5(Dialogs &dialogs, QWidget *owner, FileCalls &calls)
     pathBox->installEventFilter(this);
 
     connect(browseButton, &QPushButton::clicked, this, &Form5::Browse);
-    connect(rebuildButton, &QPushButton::clicked, this, [this] { Rewrite(LF, CRLF); });
-    connect(protectButton, &QPushButton::clicked, this, [this] { Rewrite(CRLF, CRCRLF); });
-    connect(unprotectButton, &QPushButton::clicked, this, [this] { Rewrite(CRCRLF, CRLF); });
+    connect(rebuildButton, &QPushButton::clicked, this, [this] { Rewrite(LineBreakConversion::Rebuild); });
+    connect(protectButton, &QPushButton::clicked, this, [this] { Rewrite(LineBreakConversion::Protect); });
+    connect(unprotectButton, &QPushButton::clicked, this, [this] { Rewrite(LineBreakConversion::Unprotect); });
 }
 
 void Form5::Browse()
@@ -87,9 +84,10 @@ void Form5::Browse()
     pathBox->selectAll();
 }
 
-void Form5::Rewrite(const QString &sFind, const QString &sReplace)
+void Form5::Rewrite(LineBreakConversion conversion)
 {
-    ReplaceInFile(dialogs_, this, pathBox->text(), QString(), sFind, sReplace, calls_);
+    const FindAndReplace texts = TextsOf(conversion);
+    ReplaceInFile(dialogs_, this, pathBox->text(), QString(), texts.find, texts.replace, calls_);
 }
 
 bool Form5::Fits(const QString &path) const

@@ -2,6 +2,7 @@
 
 #include "widgets/ToolDialog.h"
 
+enum class LineBreakConversion;
 class Dialogs;
 class FileCalls;
 class QLineEdit;
@@ -19,7 +20,7 @@ protected:
 
 private:
     void Browse();
-    void Rewrite(const QString &sFind, const QString &sReplace);
+    void Rewrite(LineBreakConversion conversion);
     // A path longer than the path box holds is refused, never cut: a cut path would name another file.
     bool Fits(const QString &path) const;
     void TellPathTooLong();

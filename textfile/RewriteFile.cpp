@@ -21,20 +21,15 @@ namespace {
 constexpr int TempNameTries = 100;
 // Output handed to the disk early, so that the final flush has little left to do.
 constexpr off_t WritebackStep = 8 << 20;
+// How far the output may run ahead of the disk: a bar of progress then tells what is done, and a
+// stop or the final flush waits for little. On a disk that keeps up the wait costs nothing.
+constexpr off_t WritebackLag = 4 * WritebackStep;
 // The refusal when another writer changed the file while it was rewritten: "Device or resource busy".
 constexpr int ChangedMeanwhile = EBUSY;
 
 QByteArray InFolder(const QByteArray &folder, const QByteArray &name)
 {
     return folder + (folder.endsWith('/') ? "" : "/") + name;
-}
-
-void RequireRegular(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode))
-        throw Failure(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(ENOTSUP);
 }
 
 // Where the result goes, and the mode and owner it must keep.
@@ -73,7 +68,8 @@ Destination OutputDestination(const QByteArray &outFile, FileCalls &calls)
 }
 
 // The files a rewrite has open or created; whatever is still held when it ends early is closed,
-// and the temporary file removed.
+// and the temporary file removed: its name at once, its content in the background, so that a
+// rewrite that fails or is stopped returns at once, however much it has written.
 class Held
 {
 public:
@@ -82,12 +78,14 @@ public:
     Held &operator=(const Held &) = delete;
     ~Held()
     {
-        for (int *fd : {&input, &temp, &replaced}) {
+        if (!tempPath.isEmpty())
+            calls_.Remove(tempPath);
+        if (temp != -1)
+            calls_.Discard(temp);
+        for (int *fd : {&input, &replaced}) {
             if (*fd != -1)
                 Attempt([&] { calls_.Close(*fd); });
         }
-        if (!tempPath.isEmpty())
-            calls_.Remove(tempPath);
     }
 
     void Close(int &fd)
@@ -156,7 +154,8 @@ void NameTemp(Held &held, const QByteArray &folder, FileCalls &calls)
         held.tempPath = WithFreshName(folder, calls, [&](const QByteArray &path) { calls.GiveName(held.temp, path); });
 }
 
-// Writes the output to the temporary file, asking the system now and then to start on the disk.
+// Writes the output to the temporary file, asking the system now and then to start on the disk
+// and waiting for what it started some steps before.
 class TempSink : public ByteSink
 {
 public:
@@ -167,9 +166,14 @@ protected:
     {
         calls_.Write(fd_, data, size);
         written_ += static_cast<off_t>(size);
-        if (written_ - handedOn_ >= WritebackStep) {
-            calls_.StartWriteback(fd_, handedOn_, written_ - handedOn_);
-            handedOn_ = written_;
+        if (written_ - startedOn_ >= WritebackStep) {
+            calls_.StartWriteback(fd_, startedOn_, written_ - startedOn_);
+            startedOn_ = written_;
+            if (startedOn_ - onDisk_ > WritebackLag) {
+                const off_t awaited = startedOn_ - WritebackLag;
+                calls_.AwaitWriteback(fd_, onDisk_, awaited - onDisk_);
+                onDisk_ = awaited;
+            }
         }
     }
 
@@ -177,7 +181,26 @@ private:
     int fd_;
     FileCalls &calls_;
     off_t written_ = 0;
-    off_t handedOn_ = 0;
+    off_t startedOn_ = 0;
+    off_t onDisk_ = 0;
+};
+
+// Asks the caller whether to go on; a stop fails the rewrite like any failing step.
+class Progress
+{
+public:
+    Progress(const RewriteProgress &progress, off_t total) : progress_(progress), total_(total) {}
+
+    void Tell(std::int64_t done) const
+    {
+        if (progress_ && !progress_(done, total_))
+            throw Failure(ECANCELED);
+    }
+    void TellDone() const { Tell(total_); }
+
+private:
+    const RewriteProgress &progress_;
+    std::int64_t total_;
 };
 
 // Reads until the buffer holds at least `wanted` bytes or the file ends; returns the bytes held and
@@ -195,7 +218,8 @@ std::pair<std::size_t, bool> ReadAtLeast(FileCalls &calls, int fd, char *buffer,
     return {held, false};
 }
 
-void CopyReplacing(Held &held, const QString &find, const QString &replace, FileCalls &calls, std::size_t bufferSize)
+void CopyReplacing(Held &held, const QString &find, const QString &replace, FileCalls &calls, std::size_t bufferSize,
+                   const Progress &progress)
 {
     // Room for one piece and for the start of an occurrence carried over from the piece before, at
     // up to four bytes a character.
@@ -206,13 +230,16 @@ void CopyReplacing(Held &held, const QString &find, const QString &replace, File
     auto [size, atEnd] = ReadAtLeast(calls, held.input, buffer.data(), buffer.size(), bufferSize);
     const TextEncoding encoding = EncodingOf(buffer.data(), size, atEnd);
     const StreamReplacer replacer(Encoded(find, encoding), Encoded(replace, encoding), UnitSize(encoding));
+    std::int64_t bytesRead = static_cast<std::int64_t>(size);
     for (;;) {
         const std::size_t settled = replacer.Scan(buffer.data(), size, atEnd, out);
         if (atEnd)
             break;
+        progress.Tell(bytesRead);
         const std::size_t carried = size - settled;
         std::memmove(buffer.data(), buffer.data() + settled, carried);
         const std::size_t got = calls.Read(held.input, buffer.data() + carried, bufferSize);
+        bytesRead += static_cast<std::int64_t>(got);
         size = carried + got;
         atEnd = got == 0;
     }
@@ -309,7 +336,7 @@ void RequireUnchanged(int input, const QByteArray &path, const struct stat &read
 } // namespace
 
 void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &sFind, const QString &sReplace,
-                 FileCalls &calls, std::size_t bufferSize)
+                 FileCalls &calls, std::size_t bufferSize, const RewriteProgress &rewriteProgress)
 {
     const QString find = sFind.isEmpty() ? QStringLiteral("\n") : sFind;
     const QString replace = sReplace.isEmpty() ? QStringLiteral("\r\n") : sReplace;
@@ -334,10 +361,13 @@ void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &s
             held.replaced = calls.OpenForReading(destination.path);
     }
 
+    const Progress progress(rewriteProgress, sourceStatus.st_size);
     CreateTemp(held, destination.folder, calls);
-    CopyReplacing(held, find, replace, calls, bufferSize);
+    CopyReplacing(held, find, replace, calls, bufferSize, progress);
     KeepRights(destination, inPlace ? held.input : held.replaced, held.temp, calls);
     calls.Sync(held.temp);
+    // The last moment a stop is heeded: the flush may have taken a while.
+    progress.TellDone();
     NameTemp(held, destination.folder, calls);
     held.Close(held.temp);
     // As late as can be: what another writer does between the check and the rename is still lost.

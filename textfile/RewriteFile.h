@@ -3,12 +3,18 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 
 class Failure;
 class FileCalls;
 
 // Bytes read from the file at a time; memory use does not grow with the file.
 inline constexpr std::size_t RewriteBufferSize = 1 << 20;
+
+// Told, after each piece, how many bytes of the file the rewrite has read and how large the file
+// was when it began; returns whether to go on. Called on the thread that rewrites.
+using RewriteProgress = std::function<bool(std::int64_t done, std::int64_t total)>;
 
 // Replaces every occurrence of sFind in sFile by sReplace (an empty sFind means LF, an empty sReplace
 // CR LF), left to right, without overlap, the inserted text never searched again. The result goes
@@ -26,9 +32,11 @@ inline constexpr std::size_t RewriteBufferSize = 1 << 20;
 //
 // Throws Failure with the errno number of the step that failed, described where the number's text
 // would not say why (another writer changed the file, its rights cannot be kept); the destination
-// is then untouched and no temporary file is left.
+// is then untouched and no temporary file is left. When `progress` asks to stop, which it may until
+// the result takes the destination's place, the rewrite fails in the same way with ECANCELED. The
+// output is kept close behind on the disk, so that neither a stop nor the final flush waits long.
 void RewriteFile(const QString &sFile, const QString &sOutFile, const QString &sFind, const QString &sReplace,
-                 FileCalls &calls, std::size_t bufferSize = RewriteBufferSize);
+                 FileCalls &calls, std::size_t bufferSize = RewriteBufferSize, const RewriteProgress &progress = {});
 
 // The message of a failed rewrite: "Unexpected Error (Error #2): No such file or directory".
 QString UnexpectedErrorText(const Failure &failure);

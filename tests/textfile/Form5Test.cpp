@@ -6,16 +6,160 @@
 #include "tests/support/ScriptedDialogs.h"
 #include "tests/textfile/Scratch.h"
 #include "textfile/Form5.h"
+#include "textfile/RewriteProgressDialog.h"
 
 #include <QtTest>
 
+#include <QCryptographicHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <condition_variable>
+#include <functional>
+#include <limits>
+#include <mutex>
+
 namespace {
+
+// File calls whose reads wait, once a given number of bytes has been read, until the test opens
+// the gate: a rewrite then runs as long as the test needs.
+class GatedCalls : public FileCalls
+{
+public:
+    void CloseAfter(qint64 bytes)
+    {
+        const std::lock_guard lock(mutex_);
+        read_ = 0;
+        gate_ = bytes;
+    }
+    void Open()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            gate_ = std::numeric_limits<qint64>::max();
+        }
+        opened_.notify_all();
+    }
+
+    std::size_t Read(int fd, char *buffer, std::size_t size) override
+    {
+        {
+            std::unique_lock lock(mutex_);
+            opened_.wait(lock, [&] { return read_ < gate_; });
+        }
+        const std::size_t got = FileCalls::Read(fd, buffer, size);
+        const std::lock_guard lock(mutex_);
+        read_ += qint64(got);
+        return got;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    qint64 read_ = 0;
+    qint64 gate_ = std::numeric_limits<qint64>::max();
+};
+
+// Steps that drive the windows from a timer, inside whatever event loop runs (a modal window's, or
+// the one that waits for a rewrite). Each step is tried until it returns true; one that has not
+// within a generous bound fails the script, which then runs `unwind` so that every loop can end.
+class Script : public QObject
+{
+public:
+    using Step = std::pair<QString, std::function<bool()>>;
+
+    Script(QList<Step> steps, std::function<void()> unwind) : steps_(std::move(steps)), unwind_(std::move(unwind))
+    {
+        connect(&timer_, &QTimer::timeout, this, &Script::Tick);
+        timer_.start(20);
+        started_.start();
+    }
+
+    bool Finished() const { return next_ == steps_.size() || !failure.isEmpty(); }
+    QString failure;
+
+private:
+    void Tick()
+    {
+        if (Finished())
+            return;
+        if (steps_[next_].second()) {
+            ++next_;
+            started_.start();
+        } else if (started_.hasExpired(60000)) {
+            failure = QStringLiteral("timed out: ") + steps_[next_].first;
+            unwind_();
+        }
+        if (Finished())
+            timer_.stop();
+    }
+
+    QList<Step> steps_;
+    std::function<void()> unwind_;
+    qsizetype next_ = 0;
+    QTimer timer_;
+    QElapsedTimer started_;
+};
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+// A folder in memory where there is one: the large files of the tests need no disk.
+std::unique_ptr<QTemporaryDir> LargeFilesFolder()
+{
+    const QFileInfo shm(QStringLiteral("/dev/shm"));
+    if (shm.isDir() && shm.isWritable())
+        return std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/zelmora-test-XXXXXX"));
+    return std::make_unique<QTemporaryDir>();
+}
+
+QByteArray HashOfFile(const QString &path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::ReadOnly) || !hash.addData(&file))
+        qFatal("cannot read %s", qPrintable(path));
+    return hash.result();
+}
+
+// Writes a file of about `size` bytes of short lines of varied length; gives the hashes of its bytes
+// and of the bytes a Rebuild makes of it.
+std::pair<QByteArray, QByteArray> WriteLargeFile(const QString &path, qint64 size)
+{
+    QByteArray piece;
+    QRandomGenerator random(20261216);
+    while (piece.size() < (8 << 20))
+        piece += QByteArray(random.bounded(81), 'a' + char(random.bounded(26))) + '\n';
+    const QByteArray rebuilt = QByteArray(piece).replace("\n", "\r\n");
+    QFile file(path);
+    QCryptographicHash before(QCryptographicHash::Sha256);
+    QCryptographicHash after(QCryptographicHash::Sha256);
+    if (!file.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    for (qint64 written = 0; written < size; written += piece.size()) {
+        if (file.write(piece) != piece.size())
+            qFatal("cannot write %s", qPrintable(path));
+        before.addData(piece);
+        after.addData(rebuilt);
+    }
+    return {before.result(), after.result()};
+}
 
 void VerifyToldTooLong(const ScriptedDialogs::Asked &asked)
 {
@@ -48,6 +192,8 @@ private slots:
     void dropOfAFileNamesIt_data();
     void dropOfAFileNamesIt();
     void mainWindowOpensItModally();
+    void largeFileInTheRealWindows_data();
+    void largeFileInTheRealWindows();
 
 private:
     // A control of the window by its object name.
@@ -65,6 +211,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     Form5 *form_ = nullptr;
     QLineEdit *pathBox_ = nullptr;
+    // A file of 300 MB and the hashes of its bytes before and after a Rebuild.
+    std::unique_ptr<QTemporaryDir> largeFiles_;
+    std::pair<QByteArray, QByteArray> largeFileHashes_;
 };
 
 void Form5Test::initTestCase()
@@ -322,6 +471,122 @@ void Form5Test::mainWindowOpensItModally()
     });
     main.findChild<QPushButton *>(QStringLiteral("Command5"), Qt::FindDirectChildrenOnly)->click();
     QVERIFY(seen);
+}
+
+void Form5Test::largeFileInTheRealWindows_data()
+{
+    QTest::addColumn<QString>("then");
+    QTest::addColumn<bool>("rewritten");
+    // The rows share one file, which the last rewrites.
+    QTest::newRow("Cancel") << "cancel" << false;
+    QTest::newRow("the window closed") << "close window" << false;
+    QTest::newRow("the main window closed") << "close main window" << false;
+    QTest::newRow("runs to its end") << "wait" << true;
+}
+
+void Form5Test::largeFileInTheRealWindows()
+{
+    QFETCH(QString, then);
+    QFETCH(bool, rewritten);
+    // Closing the main window ends the run of the windows: it leaves every event loop and keeps new
+    // ones from starting until the application's own loop runs again, as it does here.
+    const auto runAgain = qScopeGuard([] {
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+    });
+
+    delete form_;
+    form_ = nullptr;
+    if (!largeFiles_) {
+        largeFiles_ = LargeFilesFolder();
+        QVERIFY(largeFiles_->isValid());
+        largeFileHashes_ = WriteLargeFile(largeFiles_->filePath(QStringLiteral("large.txt")), 300 << 20);
+    }
+    const QString file = largeFiles_->filePath(QStringLiteral("large.txt"));
+    const auto [before, after] = largeFileHashes_;
+
+    // The rewrite's reads stop a third of the way through until the script lets them go on.
+    GatedCalls calls;
+    calls.CloseAfter(QFileInfo(file).size() / 3);
+    RunTime runTime;
+    ScriptedClipboard clipboard;
+    Form1 main(runTime, dialogs_, clipboard, calls);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowActive(&main));
+    PaintCounter mainPaints(&main);
+
+    QPointer<Form5> tools;
+    QPointer<RewriteProgressDialog> progress;
+    int paintsBefore = 0;
+    bool modalAsBefore = false;
+    int shownPerMille = 0;
+    const auto click = [](QPushButton *button) {
+        QMetaObject::invokeMethod(button, [button] { QTest::mouseClick(button, Qt::LeftButton); }, Qt::QueuedConnection);
+    };
+    Script script(
+        {
+            {"the Text File Tools window opens",
+             [&] {
+                 tools = qobject_cast<Form5 *>(QApplication::activeModalWidget());
+                 if (!tools)
+                     return false;
+                 tools->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(file);
+                 click(tools->findChild<QPushButton *>(QStringLiteral("Command2")));
+                 return true;
+             }},
+            {"the progress shows",
+             [&] {
+                 progress = qobject_cast<RewriteProgressDialog *>(QApplication::activeModalWidget());
+                 if (!progress || !progress->isVisible())
+                     return false;
+                 modalAsBefore = tools->isModal() && progress->parentWidget() == tools;
+                 paintsBefore = mainPaints.paints;
+                 main.update();
+                 return true;
+             }},
+            {"the main window repaints",
+             [&] {
+                 if (mainPaints.paints == paintsBefore)
+                     return false;
+                 // The reads are held a third of the way: the bar shows that much.
+                 shownPerMille = progress->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value();
+                 return shownPerMille >= 333;
+             }},
+            {"the rewrite is let go on, stopped, or its windows closed",
+             [&] {
+                 if (then == QLatin1String("cancel"))
+                     QTest::mouseClick(progress->findChild<QPushButton *>(QStringLiteral("cancelButton")), Qt::LeftButton);
+                 else if (then == QLatin1String("close window"))
+                     tools->close();
+                 else if (then == QLatin1String("close main window"))
+                     main.close();
+                 calls.Open();
+                 return true;
+             }},
+            {"the rewrite ends",
+             [&] {
+                 if (progress)
+                     return false;
+                 if (tools && tools->isVisible())
+                     tools->reject();
+                 return true;
+             }},
+        },
+        [&] {
+            calls.Open();
+            if (tools)
+                tools->reject();
+        });
+    click(main.findChild<QPushButton *>(QStringLiteral("Command5"), Qt::FindDirectChildrenOnly));
+    QTRY_VERIFY_WITH_TIMEOUT(script.Finished(), 300000);
+    QVERIFY2(script.failure.isEmpty(), qPrintable(script.failure));
+
+    QVERIFY(modalAsBefore);
+    QVERIFY(shownPerMille < 1000);
+    QVERIFY(dialogs_.asked.isEmpty());
+    QCOMPARE(HashOfFile(file), rewritten ? after : before);
+    QCOMPARE(Entries(largeFiles_->path()), QStringList{QStringLiteral("large.txt")});
+    QCOMPARE(main.isVisible(), then != QLatin1String("close main window"));
 }
 
 QTEST_MAIN(Form5Test)

@@ -259,6 +259,9 @@ private slots:
     void writerAppendingDuringARewrite();
     void fileSizeLimitGivesAFailure();
     void killedAtAnyMomentLeavesOldOrNewContent();
+    void progressIsToldAndAStopLeavesTheFile_data();
+    void progressIsToldAndAStopLeavesTheFile();
+    void outputKeptCloseBehindOnTheDisk();
 
 private:
     QString Path(const QString &name) const { return dir_->filePath(name); }
@@ -913,6 +916,105 @@ void RewriteFileTest::killedAtAnyMomentLeavesOldOrNewContent()
     QVERIFY(untouched > 0);
     if (!unnamed)
         QVERIFY(leftovers > 0);
+}
+
+void RewriteFileTest::progressIsToldAndAStopLeavesTheFile_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<QString>("stop");
+    for (const bool named : {false, true}) {
+        const char *temp = named ? "named temporary file" : "unnamed temporary file";
+        QTest::addRow("%s, never stopped", temp) << named << "never";
+        QTest::addRow("%s, stopped after the first piece", temp) << named << "first";
+        QTest::addRow("%s, stopped halfway", temp) << named << "half";
+        QTest::addRow("%s, stopped at the last moment, after the flush", temp) << named << "last";
+    }
+}
+
+void RewriteFileTest::progressIsToldAndAStopLeavesTheFile()
+{
+    QFETCH(bool, named);
+    QFETCH(QString, stop);
+
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QByteArray before = TextOfLines((5 << 20) + 123);
+    FileCalls calls(named ? FileCalls::TemporaryFiles::Named : FileCalls::TemporaryFiles::UnnamedWherePossible);
+    // An undisturbed run tells how often the progress is told.
+    QList<std::int64_t> told;
+    WriteBytes(file, before);
+    RewriteFile(file, QString(), QString(), QString(), calls, RewriteBufferSize, [&](std::int64_t done, std::int64_t total) {
+        [&] { QCOMPARE(total, std::int64_t(before.size())); }();
+        told += done;
+        return true;
+    });
+    QVERIFY(ReadBytes(file) == QByteArray(before).replace(LF, CRLF));
+    QVERIFY(told.size() >= 5);
+    QVERIFY(std::is_sorted(told.begin(), told.end()));
+    QCOMPARE(told.constLast(), std::int64_t(before.size()));
+    if (stop == QLatin1String("never"))
+        return;
+
+    const qsizetype stopAt = stop == QLatin1String("first") ? 1 : stop == QLatin1String("half") ? told.size() / 2 : told.size();
+    qsizetype toldNow = 0;
+    WriteBytes(file, before);
+    try {
+        RewriteFile(file, QString(), QString(), QString(), calls, RewriteBufferSize,
+                    [&](std::int64_t, std::int64_t) { return ++toldNow < stopAt; });
+        QFAIL("a stopped rewrite succeeded");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.Number(), ECANCELED);
+    }
+    QCOMPARE(toldNow, stopAt);
+    QVERIFY(ReadBytes(file) == before);
+    QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
+}
+
+void RewriteFileTest::outputKeptCloseBehindOnTheDisk()
+{
+    // Records how far the output ran ahead of what was waited onto the disk, and fails the wait once.
+    class Recording : public FileCalls
+    {
+    public:
+        off_t written = 0;
+        off_t onDisk = 0;
+        off_t furthestAhead = 0;
+        bool failWait = false;
+
+        void Write(int fd, const char *data, std::size_t size) override
+        {
+            FileCalls::Write(fd, data, size);
+            written += off_t(size);
+            furthestAhead = std::max(furthestAhead, written - onDisk);
+        }
+        void AwaitWriteback(int fd, off_t offset, off_t length) override
+        {
+            if (failWait)
+                throw Failure(EIO);
+            QCOMPARE(offset, onDisk);
+            FileCalls::AwaitWriteback(fd, offset, length);
+            onDisk = offset + length;
+        }
+    };
+
+    const QString file = Path(QStringLiteral("text.txt"));
+    const QByteArray before = TextOfLines(64 << 20);
+    WriteBytes(file, before);
+    Recording calls;
+    RewriteFile(file, QString(), QString(), QString(), calls);
+    QVERIFY(calls.onDisk > 0);
+    QVERIFY2(calls.furthestAhead <= (48 << 20), qPrintable(QString::number(calls.furthestAhead)));
+
+    // A failure the disk reports while the output is written fails the rewrite.
+    WriteBytes(file, before);
+    calls.failWait = true;
+    try {
+        RewriteFile(file, QString(), QString(), QString(), calls);
+        QFAIL("a rewrite whose output the disk refused succeeded");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.Number(), EIO);
+    }
+    QVERIFY(ReadBytes(file) == before);
+    QCOMPARE(Entries(dir_->path()), QStringList{QStringLiteral("text.txt")});
 }
 
 int main(int argc, char *argv[])
