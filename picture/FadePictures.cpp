@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <numeric>
@@ -37,17 +38,25 @@ public:
     // One pass: every running value takes its step and is held to 0..255; the pass shows it rounded.
     void Advance()
     {
-        for (int i = 0; i < Pairs; ++i) {
-            const int a = i / 256;
-            const int b = i % 256;
-            running_[i] = RunningColor::Clamped(running_[i] + steps_[b - a + 255]);
-            shown_[i] = static_cast<std::uint8_t>(RoundHalfEven(running_[i]));
-        }
+        for (int a = 0; a < 256; ++a)
+            AdvanceFrom(running_.data() + a * 256, steps_.data() + 255 - a, shown_.data() + a * 256);
     }
 
     std::uint8_t Shown(std::uint16_t pair) const { return shown_[pair]; }
 
 private:
+    // The pairs that start at one a, by b: steps by b too. Two loops the compiler vectorises.
+    static void AdvanceFrom(double *__restrict running, const double *__restrict steps,
+                            std::uint8_t *__restrict shown)
+    {
+        for (int b = 0; b < 256; ++b)
+            running[b] = RunningColor::Clamped(running[b] + steps[b]);
+        // Rounded half to even as RoundHalfEven does in the default rounding mode, without a library
+        // call: a value in 0..255 added to 2^52, where doubles are whole numbers apart, is rounded.
+        for (int b = 0; b < 256; ++b)
+            shown[b] = static_cast<std::uint8_t>(static_cast<int>(running[b] + 0x1p52 - 0x1p52));
+    }
+
     std::vector<double> running_;
     std::vector<double> steps_; // by the difference b - a
     std::vector<std::uint8_t> shown_;
@@ -117,13 +126,23 @@ public:
         };
         std::vector<Found> found;
         PairRuns runs(n);
+        std::vector<std::uint8_t> differs(Pairs);
         for (int pass = 0; pass < n; ++pass) {
             runs.Advance();
             const PassArithmetic arithmetic(pass + 1, n);
             for (int pair = 0; pair < Pairs; ++pair) {
                 const auto p = static_cast<std::uint16_t>(pair);
-                if (arithmetic.Shown(p) != runs.Shown(p))
-                    found.push_back({p, {static_cast<std::uint8_t>(pass), runs.Shown(p)}});
+                differs[pair] = arithmetic.Shown(p) != runs.Shown(p);
+            }
+            // Eight pairs at a time: most are alike.
+            for (int pair = 0; pair < Pairs; pair += 8) {
+                std::uint64_t eight;
+                std::memcpy(&eight, differs.data() + pair, sizeof eight);
+                for (int i = 0; eight != 0 && i < 8; ++i) {
+                    const auto p = static_cast<std::uint16_t>(pair + i);
+                    if (differs[p])
+                        found.push_back({p, {static_cast<std::uint8_t>(pass), runs.Shown(p)}});
+                }
             }
         }
         // Grouped by pair, in pass order.
