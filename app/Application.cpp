@@ -1,10 +1,15 @@
 #include "app/Application.h"
 
+#include "app/FrameStyle.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPixmap>
+#include <QResource>
 #include <QTranslator>
 
 namespace {
@@ -17,6 +22,21 @@ void Translate(QApplication &app, const QString &name, const QString &folder)
         QApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+// The window icon in each of its sizes, from the raw pixels the build made of the PNG files.
+QIcon WindowIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        const QByteArray pixels = QResource(QStringLiteral(":/icons/zelmora-%1.argb").arg(size)).uncompressedData();
+        if (pixels.size() != qsizetype(size) * size * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), size, size,
+                           QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
+    return icon;
 }
 
 } // namespace
@@ -36,11 +56,6 @@ void SetUpApplication(QApplication &app)
     QApplication::setFont(font);
     // Controls stand at fixed places close below their frame's top, so a frame's border runs through
     // the middle of its title rather than below it.
-    app.setStyleSheet(
-        QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 1ex; }"
-                       "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/icons/zelmora-%1.png").arg(size), QSize(size, size));
-    app.setWindowIcon(icon);
+    QApplication::setStyle(new FrameStyle);
+    app.setWindowIcon(WindowIcon());
 }

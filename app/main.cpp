@@ -23,5 +23,5 @@ int main(int argc, char *argv[])
     FileCalls files;
     Form1 form(runTime, dialogs, clipboard, files);
     form.show();
-    return QApplication::exec();
+    return runTime.Run();
 }

@@ -29,6 +29,14 @@ QAction *NewMenuItem(QMenu *menu, const char *name, const QString &caption)
     return item;
 }
 
+// The keys that move the list's current row.
+bool IsRowMove(int key)
+{
+    static constexpr std::array moves = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
+                                         Qt::Key_End};
+    return std::find(moves.begin(), moves.end(), key) != moves.end();
+}
+
 } // namespace
 
 CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard)
@@ -44,10 +52,11 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
     charList->setHeaderLabels({tr("Code"), tr("Character")});
     charList->setRootIsDecorated(false);
     charList->setUniformRowHeights(true);
-    charList->header()->setStretchLastSection(false);
     // Stored widths: 725 and 1588 hundredths of a millimetre; the first grows to show its header.
     charList->setColumnWidth(0, std::max(Px(411), charList->header()->sectionSizeHint(0)));
     charList->setColumnWidth(1, Px(900));
+    // The characters then take the rest of the list, so that names such as "(backspace)" show whole.
+    charList->header()->setStretchLastSection(true);
     // Cell by cell until the main window's load switches on full-row selection.
     charList->setSelectionBehavior(QAbstractItemView::SelectItems);
     charList->installEventFilter(this);
@@ -141,6 +150,17 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
             OpenCopyMenuAtRow();
             return true;
         }
+        if (event->type() == QEvent::FocusIn) {
+            // Reached from the keyboard: the copy commands then have a row to work on. The mouse
+            // selects its own row, and a return keeps what the user left.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason
+                && reason != Qt::ActiveWindowFocusReason)
+                SelectCurrentRow();
+        }
+        // A move that stays on the current row, such as Home on the first, still selects it.
+        if (event->type() == QEvent::KeyPress && IsRowMove(static_cast<QKeyEvent *>(event)->key()))
+            SelectCurrentRow();
         if (event->type() == QEvent::FocusOut) {
             // Its own copy menu and other windows do not take the focus from the list for good.
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
@@ -153,6 +173,14 @@ bool CharSetPanel::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return false;
+}
+
+void CharSetPanel::SelectCurrentRow()
+{
+    if (!charList->selectedItems().isEmpty() || charList->topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem *row = charList->currentItem();
+    charList->setCurrentItem(row ? row : charList->topLevelItem(0));
 }
 
 void CharSetPanel::OpenCopyMenuAtRow()

@@ -35,6 +35,8 @@ protected:
 
 private:
     void RangeChange(QLineEdit *changed);
+    // Selects the current row, or the first, when the list has rows and none is selected.
+    void SelectCurrentRow();
     void OpenCopyMenuAtRow();
     void UpdateCopyActions();
     void CopySelected(RowCopy what);

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextDocumentFragment>
 
 ErrorPanel::ErrorPanel(QWidget *parent, Dialogs &dialogs, Clipboard &clipboard)
@@ -40,13 +41,23 @@ ErrorPanel::ErrorPanel(QWidget *parent, Dialogs &dialogs, Clipboard &clipboard)
 
 bool ErrorPanel::eventFilter(QObject *watched, QEvent *event)
 {
-    // Whole text selected on every arrival from another control; a click that brought the focus
-    // then places the caret. Coming back from another window or from the box's own context menu
-    // keeps the selection the user made.
+    // Whole text selected on every arrival from another control by keyboard. A press that brings
+    // the focus starts a selection of its own instead: a press inside a selection would drag it.
+    // Coming back from another window or from the box's own context menu keeps the selection the
+    // user made.
     if (watched == descriptionBox && event->type() == QEvent::FocusIn) {
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (reason == Qt::MouseFocusReason) {
+            // Where the press lands is read after this: the text must not scroll.
+            QScrollBar *scrollBar = descriptionBox->verticalScrollBar();
+            const int scrolled = scrollBar->value();
+            QTextCursor caret = descriptionBox->textCursor();
+            caret.clearSelection();
+            descriptionBox->setTextCursor(caret);
+            scrollBar->setValue(scrolled);
+        } else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             descriptionBox->selectAll();
+        }
     }
     return false;
 }

@@ -260,7 +260,9 @@ void Described(const QString &reason, Step &&step)
 void KeepRights(const Destination &destination, int original, int temp, FileCalls &calls)
 {
     if (destination.owner) {
-        const auto [owner, group] = *destination.owner;
+        // Plain names: clang 14 cannot capture structured bindings in a lambda.
+        const uid_t owner = destination.owner->first;
+        const gid_t group = destination.owner->second;
         const struct stat status = calls.FileStatus(temp);
         if (status.st_uid != owner || status.st_gid != group)
             Described(QCoreApplication::translate("RewriteFile", "The file's owner and group cannot be kept (%1)."),

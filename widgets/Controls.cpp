@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 
@@ -75,8 +76,10 @@ QGroupBox *NewFrame(QWidget *parent, const char *name, QRect geometry, const QSt
 void MakeResultBox(QLineEdit *box)
 {
     box->setReadOnly(true);
-    // A style sheet, as the frames' style sheet would override a palette.
-    box->setStyleSheet(QStringLiteral("QLineEdit { background: #C0C0C0; border: none; }"));
+    box->setFrame(false);
+    QPalette grey = box->palette();
+    grey.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    box->setPalette(grey);
 }
 
 void CentreOnScreen(QWidget *window)

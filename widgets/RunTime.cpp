@@ -19,3 +19,10 @@ void RunTime::EndProcess()
     // exit(), unlike quit(), does not try to close the windows; it leaves every event loop.
     QCoreApplication::exit(0);
 }
+
+int RunTime::Run()
+{
+    if (ending_)
+        return 0;
+    return QApplication::exec();
+}

@@ -12,6 +12,11 @@ public:
     // Ends the process at once: every window disappears without running its own close handling.
     void EndProcess();
 
+    // Processes events until the run ends; returns the process's exit status. A run that ended
+    // before, while events were processed outside this loop, returns at once: the loop would
+    // otherwise start afresh, forget the end and go on with every window hidden.
+    int Run();
+
 private:
     bool ending_ = false;
 };

@@ -9,11 +9,13 @@
 
 #include <QtTest>
 #include <QAbstractButton>
+#include <QColorSpace>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 class Form1Test : public QObject
@@ -32,6 +34,7 @@ private slots:
     void numericFields_data();
     void numericFields();
     void focusReceivedByMouseSelectsAll();
+    void closeBeforeTheLoopEndsTheRun();
 
 private:
     ScriptedDialogs dialogs_;
@@ -68,9 +71,19 @@ void Form1Test::window()
     const Qt::WindowFlags flags = form_->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!qApp->windowIcon().availableSizes().isEmpty());
-    QVERIFY(qApp->windowIcon().availableSizes().contains(QSize(16, 16)));
-    QVERIFY(qApp->windowIcon().availableSizes().contains(QSize(32, 32)));
+    // The window icon shows the icon files' pictures in each of their sizes, as pixmaps made of them.
+    const QIcon icon = qApp->windowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {32, 32}, {48, 48}}));
+    for (int size : {16, 32, 48}) {
+        const QImage file(QStringLiteral(ZELMORA_ICONS "/zelmora-%1.png").arg(size));
+        QVERIFY(!file.isNull());
+        QImage drawn = icon.pixmap(size, size).toImage();
+        QImage expected = QPixmap::fromImage(file).toImage();
+        // Pixels only: the file also names its colour space, which nothing applies to a window icon.
+        drawn.setColorSpace(QColorSpace());
+        expected.setColorSpace(QColorSpace());
+        QCOMPARE(drawn, expected);
+    }
 }
 
 void Form1Test::layout_data()
@@ -227,6 +240,31 @@ void Form1Test::focusReceivedByMouseSelectsAll()
     QCOMPARE(box->selectedText(), QStringLiteral("255"));
     QTest::keyClick(box, '7');
     QCOMPARE(box->text(), QStringLiteral("7"));
+}
+
+// A close handled before the event loop runs (as events processed while the window still loads
+// would handle it) ends the run all the same: every window is hidden and the loop does not start.
+void Form1Test::closeBeforeTheLoopEndsTheRun()
+{
+    RunTime runTime;
+    Form1 main(runTime, dialogs_, clipboard_, files_);
+    main.show();
+    main.findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+    auto *fader = main.findChild<QWidget *>(QStringLiteral("Form2"));
+    QVERIFY(fader && fader->isVisible());
+
+    main.close();
+    QVERIFY(main.isHidden());
+    QVERIFY(fader->isHidden());
+
+    // Only this guard would end a loop that started.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QCOMPARE(runTime.Run(), 0);
+    QVERIFY(guard.isActive());
+    QVERIFY(main.isHidden());
 }
 
 QTEST_MAIN(Form1Test)

@@ -3,6 +3,7 @@
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
 #include "chars/CharNames.h"
+#include "tests/support/Layout.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -12,6 +13,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 
 #include <cerrno>
@@ -31,6 +33,9 @@ private slots:
     void lookups();
     void range_data();
     void range();
+    void characterColumnShowsWholeNames();
+    void keyboardSelectsRow_data();
+    void keyboardSelectsRow();
     void menuOpensOnlyAfterLeftClick();
     void menuOpensFromKeyboardAtRow_data();
     void menuOpensFromKeyboardAtRow();
@@ -40,6 +45,7 @@ private slots:
     void copyFailureReportedAndGoesOn();
     void errorCopy_data();
     void errorCopy();
+    void dragInScrolledDescription();
 
 private:
     template <typename Control>
@@ -53,6 +59,8 @@ private:
     static void Type(QWidget *box, const QString &text);
     // The centre of a row's Character cell, in the list's viewport.
     QPoint RowPoint(int row) const;
+    // The point of a box's viewport where the caret stands before the character at a position.
+    static QPoint TextPoint(const QPlainTextEdit *box, int position);
     // Does what the act does; gives the copy menu's global top left if it opened.
     std::optional<QPoint> MenuOpenedAt(const std::function<void()> &act);
     // Clicks on the list with a button and tells whether the copy menu opened.
@@ -101,6 +109,13 @@ void CharPanelsTest::Type(QWidget *box, const QString &text)
 QPoint CharPanelsTest::RowPoint(int row) const
 {
     return list_->visualRect(list_->model()->index(row, 1)).center();
+}
+
+QPoint CharPanelsTest::TextPoint(const QPlainTextEdit *box, int position)
+{
+    QTextCursor cursor(box->document());
+    cursor.setPosition(position);
+    return box->cursorRect(cursor).center();
 }
 
 std::optional<QPoint> CharPanelsTest::MenuOpenedAt(const std::function<void()> &act)
@@ -230,6 +245,8 @@ void CharPanelsTest::range_data()
                            << count;
     };
     row("65 to 65", {"From=65", "To=65"}, false, "65", "65 - 65", {"65=A", "65=A"}, 1);
+    row("128 to 255", {"From=128"}, false, "255", "128 - 255", {"128=€", "255=ÿ"}, 128);
+    row("widest caption", {"From=255"}, false, "255", "255 - 255", {"255=ÿ", "255=ÿ"}, 1);
     row("100 then To 50 keeps the list", {"From=100", "To=50"}, false, "50", "100 - 255", {"100=d", "255=ÿ"}, 156);
     row("empty To", {"To="}, false, "", "0 - ", {"0=(null)", "0=(null)"}, 1);
     row("empty From", {"To=200", "To=255", "From="}, false, "255", " - 255", {"0=(null)", "255=ÿ"}, 256);
@@ -260,7 +277,8 @@ void CharPanelsTest::range()
             Type(box, text);
     }
     QCOMPARE(Find<QLineEdit>("Text11")->text(), toAfterwards);
-    QCOMPARE(Find<QGroupBox>("Frame4")->title(), caption);
+    // The frame stays in place and its caption fits it.
+    VerifyPlaced(form_, QStringLiteral("Frame4"), QRect(120, 2040, 2415, 2175), caption);
     QCOMPARE(list_->topLevelItemCount(), count);
     if (count) {
         const auto shown = [](QTreeWidgetItem *row) { return row->text(0) + u'=' + row->text(1); };
@@ -269,6 +287,66 @@ void CharPanelsTest::range()
     // The busy pointer is gone again.
     QCOMPARE(list_->cursor().shape(), Qt::ArrowCursor);
     QCOMPARE(Find<QLineEdit>("Text10")->cursor().shape(), Qt::IBeamCursor);
+}
+
+void CharPanelsTest::characterColumnShowsWholeNames()
+{
+    // The full list scrolls, which leaves its columns the least room.
+    QTRY_VERIFY(list_->verticalScrollBar()->isVisible());
+    QVERIFY(list_->columnWidth(0) + list_->columnWidth(1) <= list_->viewport()->width());
+    const int margins = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
+    for (int code = 0; code < list_->topLevelItemCount(); ++code) {
+        const QString name = list_->topLevelItem(code)->text(1);
+        QVERIFY2(list_->fontMetrics().horizontalAdvance(name) + margins <= list_->columnWidth(1), qPrintable(name));
+    }
+}
+
+void CharPanelsTest::keyboardSelectsRow_data()
+{
+    QTest::addColumn<QString>("range"); // From and To, both the same for a one-row list; empty: 0 to 255
+    QTest::addColumn<bool>("backwards"); // reached with Shift+Tab from From rather than Tab from Copy
+    QTest::addColumn<QKeySequence>("keys"); // pressed in the list afterwards
+    QTest::addColumn<QString>("character"); // of the row that ends selected
+    // Ctrl+Space first takes back the selection that arriving made.
+    const auto afterDeselecting = [](Qt::Key key) {
+        return QKeySequence(QKeyCombination(Qt::ControlModifier, Qt::Key_Space), QKeyCombination(key));
+    };
+    QTest::newRow("Tab into the full list") << "" << false << QKeySequence() << "(null)";
+    QTest::newRow("Shift+Tab into the full list") << "" << true << QKeySequence() << "(null)";
+    QTest::newRow("Tab into a one-row list") << "65" << false << QKeySequence() << "A";
+    QTest::newRow("Home in a one-row list") << "65" << false << afterDeselecting(Qt::Key_Home) << "A";
+    QTest::newRow("End in a one-row list") << "65" << false << afterDeselecting(Qt::Key_End) << "A";
+    QTest::newRow("Up on the first row") << "" << false << afterDeselecting(Qt::Key_Up) << "(null)";
+    QTest::newRow("End in the full list") << "" << false << afterDeselecting(Qt::Key_End) << "ÿ";
+}
+
+void CharPanelsTest::keyboardSelectsRow()
+{
+    QFETCH(QString, range);
+    QFETCH(bool, backwards);
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, character);
+    if (!range.isEmpty()) {
+        Find<QLineEdit>("Text11")->setText(range);
+        Find<QLineEdit>("Text10")->setText(range);
+        QCOMPARE(list_->topLevelItemCount(), 1);
+    }
+    QWidget *before = backwards ? static_cast<QWidget *>(Find<QLineEdit>("Text10")) : Find<QPushButton>("Command1");
+    before->setFocus();
+    QTest::keyClick(before, backwards ? Qt::Key_Backtab : Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), list_);
+    QTest::keySequence(list_, keys);
+    const QList<QTreeWidgetItem *> selected = list_->selectedItems();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.constFirst()->text(1), character);
+
+    // The copy commands have their row: the copy shortcut copies it and the Menu key opens the menu.
+    QTest::keySequence(list_, QKeySequence::Copy);
+    QCOMPARE(clipboard_.text, character);
+    QVERIFY(MenuOpenedAt([&] {
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QCursor::pos());
+        QApplication::sendEvent(list_, &request);
+    }));
 }
 
 void CharPanelsTest::menuOpensOnlyAfterLeftClick()
@@ -310,6 +388,10 @@ void CharPanelsTest::menuOpensFromKeyboardAtRow()
         for (int i = 0; i < selected; ++i)
             QTest::keyClick(list_, Qt::Key_Down);
         QCOMPARE(list_->selectedItems(), QList<QTreeWidgetItem *>{list_->topLevelItem(selected)});
+    } else {
+        // Ctrl+Space takes back the selection that arriving by Tab made.
+        QTest::keyClick(list_, Qt::Key_Space, Qt::ControlModifier);
+        QVERIFY(list_->selectedItems().isEmpty());
     }
     // The list has not been clicked: a request of the mouse opens nothing.
     const auto mouseRequest = [&] {
@@ -410,38 +492,72 @@ void CharPanelsTest::copyFailureReportedAndGoesOn()
 void CharPanelsTest::errorCopy_data()
 {
     QTest::addColumn<QString>("number");
-    QTest::addColumn<int>("selectFrom"); // -1: reach Text4 with Tab instead, which selects it all
-    QTest::addColumn<int>("selectLength");
+    // Each pair of positions is one press-and-drag over the description, from where the focus is
+    // elsewhere, followed by Copy; none: reach the description with Tab instead, which selects it all.
+    QTest::addColumn<QList<int>>("drags");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("nothing selected copies all") << "2" << 0 << 0 << "No such file or directory";
-    QTest::newRow("part selected") << "2" << 3 << 4 << "such";
-    QTest::newRow("Tab selects all") << "2" << -1 << 0 << "No such file or directory";
-    QTest::newRow("no description") << "0" << 0 << 0 << "(No Description)";
+    QTest::newRow("click copies all") << "2" << QList<int>{3, 3} << "No such file or directory";
+    QTest::newRow("drag copies the part") << "2" << QList<int>{3, 7} << "such";
+    QTest::newRow("drag backwards") << "2" << QList<int>{12, 8} << "file";
+    QTest::newRow("drag from inside the last part") << "2" << QList<int>{3, 7, 5, 12} << "ch file";
+    QTest::newRow("Tab selects all") << "2" << QList<int>{} << "No such file or directory";
+    QTest::newRow("no description") << "0" << QList<int>{0, 0} << "(No Description)";
 }
 
 void CharPanelsTest::errorCopy()
 {
     QFETCH(QString, number);
-    QFETCH(int, selectFrom);
-    QFETCH(int, selectLength);
+    QFETCH(QList<int>, drags);
     QFETCH(QString, copied);
     auto *code = Find<QLineEdit>("Text3");
     auto *description = Find<QPlainTextEdit>("Text4");
+    auto *copy = Find<QPushButton>("Command1");
     code->setText(number);
-    if (selectFrom < 0) {
-        code->setFocus();
+    code->setFocus();
+    if (drags.isEmpty()) {
         QTest::keyClick(code, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), description);
-    } else {
-        QTextCursor cursor = description->textCursor();
-        cursor.setPosition(selectFrom);
-        cursor.setPosition(selectFrom + selectLength, QTextCursor::KeepAnchor);
-        description->setTextCursor(cursor);
+        QTest::mouseClick(copy, Qt::LeftButton);
     }
-    // The click moves the focus to the button; the selection stays.
-    QTest::mouseClick(Find<QPushButton>("Command1"), Qt::LeftButton);
+    for (qsizetype i = 0; i + 1 < drags.size(); i += 2) {
+        QTest::mousePress(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i]));
+        QCOMPARE(QApplication::focusWidget(), description);
+        // The press only places the caret: from inside a selection, the drag would carry that away.
+        const bool selected = description->textCursor().hasSelection();
+        if (selected)
+            QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i]));
+        QVERIFY(!selected);
+        QTest::mouseMove(description->viewport(), TextPoint(description, drags[i + 1]));
+        QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, TextPoint(description, drags[i + 1]));
+        // The click moves the focus to the button; the selection stays.
+        QTest::mouseClick(copy, Qt::LeftButton);
+    }
     QCOMPARE(clipboard_.text, copied);
     QVERIFY(dialogs_.asked.isEmpty());
+}
+
+void CharPanelsTest::dragInScrolledDescription()
+{
+    // A description taller than the box, as a translated one may be, with the caret moved to its
+    // end, then scrolled back to its start while the focus is on Copy.
+    auto *description = Find<QPlainTextEdit>("Text4");
+    Find<QLineEdit>("Text3")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), description);
+    description->setPlainText(QStringLiteral("one\ntwo\nthree\nfour\nfive\nsix\nseven\neight"));
+    QTest::keyClick(description, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(description, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Find<QPushButton>("Command1"));
+    QVERIFY(description->verticalScrollBar()->value() > 0);
+    description->verticalScrollBar()->setValue(0);
+
+    // Over "two", on the second line: the press lands where the user sees it.
+    const QPoint from = TextPoint(description, 4);
+    const QPoint to = TextPoint(description, 7);
+    QTest::mousePress(description->viewport(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(description->viewport(), to);
+    QTest::mouseRelease(description->viewport(), Qt::LeftButton, {}, to);
+    QCOMPARE(description->textCursor().selectedText(), QStringLiteral("two"));
 }
 
 QTEST_MAIN(CharPanelsTest)
