@@ -11,6 +11,14 @@
 #include <numeric>
 #include <vector>
 
+// The loops below are built for the baseline instruction set and for the wider vectors of newer
+// processors, one chosen as the program starts.
+#if defined(__x86_64__)
+#define WIDE_VECTORS __attribute__((target_clones("default", "arch=x86-64-v3", "arch=x86-64-v4")))
+#else
+#define WIDE_VECTORS
+#endif
+
 namespace {
 
 constexpr std::uint32_t Black = Surface::ToPixel(0);
@@ -20,6 +28,19 @@ constexpr int Pairs = 256 * 256;
 std::uint16_t PairOf(std::uint32_t from, std::uint32_t to, int shift)
 {
     return static_cast<std::uint16_t>(((from >> shift) & 0xFF) << 8 | ((to >> shift) & 0xFF));
+}
+
+// The running values of the pairs that start at one a, by b (the steps by b too): two loops the
+// compiler vectorises.
+WIDE_VECTORS
+void AdvanceFrom(double *__restrict running, const double *__restrict steps, std::uint8_t *__restrict shown)
+{
+    for (int b = 0; b < 256; ++b)
+        running[b] = RunningColor::Clamped(running[b] + steps[b]);
+    // Rounded half to even as RoundHalfEven does in the default rounding mode, without a library
+    // call: a value in 0..255 added to 2^52, where doubles are whole numbers apart, is rounded.
+    for (int b = 0; b < 256; ++b)
+        shown[b] = static_cast<std::uint8_t>(static_cast<int>(running[b] + 0x1p52 - 0x1p52));
 }
 
 // The running values of every pair, advanced pass by pass by repeated addition as the fade defines
@@ -43,20 +64,9 @@ public:
     }
 
     std::uint8_t Shown(std::uint16_t pair) const { return shown_[pair]; }
+    const std::uint8_t *Shown() const { return shown_.data(); }
 
 private:
-    // The pairs that start at one a, by b: steps by b too. Two loops the compiler vectorises.
-    static void AdvanceFrom(double *__restrict running, const double *__restrict steps,
-                            std::uint8_t *__restrict shown)
-    {
-        for (int b = 0; b < 256; ++b)
-            running[b] = RunningColor::Clamped(running[b] + steps[b]);
-        // Rounded half to even as RoundHalfEven does in the default rounding mode, without a library
-        // call: a value in 0..255 added to 2^52, where doubles are whole numbers apart, is rounded.
-        for (int b = 0; b < 256; ++b)
-            shown[b] = static_cast<std::uint8_t>(static_cast<int>(running[b] + 0x1p52 - 0x1p52));
-    }
-
     std::vector<double> running_;
     std::vector<double> steps_; // by the difference b - a
     std::vector<std::uint8_t> shown_;
@@ -106,6 +116,14 @@ struct PassArithmetic
     std::uint16_t halvesToEven;
 };
 
+// Marks the pairs whose running value, shown, the arithmetic of the pass does not give.
+WIDE_VECTORS
+void MarkDifferences(PassArithmetic pass, const std::uint8_t *__restrict shown, std::uint8_t *__restrict differs)
+{
+    for (int pair = 0; pair < Pairs; ++pair)
+        differs[pair] = pass.Shown(static_cast<std::uint16_t>(pair)) != shown[pair];
+}
+
 // The pairs whose running value differs from the arithmetic in some pass, with those passes and
 // the values to show there. Few pairs differ, in few passes.
 class Differences
@@ -130,10 +148,7 @@ public:
         for (int pass = 0; pass < n; ++pass) {
             runs.Advance();
             const PassArithmetic arithmetic(pass + 1, n);
-            for (int pair = 0; pair < Pairs; ++pair) {
-                const auto p = static_cast<std::uint16_t>(pair);
-                differs[pair] = arithmetic.Shown(p) != runs.Shown(p);
-            }
+            MarkDifferences(arithmetic, runs.Shown(), differs.data());
             // Eight pairs at a time: most are alike.
             for (int pair = 0; pair < Pairs; pair += 8) {
                 std::uint64_t eight;
@@ -176,11 +191,8 @@ struct Patch
     std::uint8_t value;
 };
 
-// One row of a pass from the pairs of its pixels' three components. Built for the baseline
-// instruction set and for the wider vectors of newer processors, one chosen as the program starts.
-#if defined(__x86_64__)
-__attribute__((target_clones("default", "arch=x86-64-v3", "arch=x86-64-v4")))
-#endif
+// One row of a pass from the pairs of its pixels' three components.
+WIDE_VECTORS
 void DrawRow(std::uint32_t *__restrict row, const std::uint16_t *__restrict red,
              const std::uint16_t *__restrict green, const std::uint16_t *__restrict blue, int count,
              PassArithmetic pass)
