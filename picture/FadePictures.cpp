@@ -4,7 +4,8 @@
 #include "picture/Surface.h"
 
 #include <algorithm>
-#include <bitset>
+#include <array>
+#include <bit>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -135,7 +136,7 @@ public:
         std::uint8_t value;
     };
 
-    explicit Differences(int n) : first_(Pairs + 1)
+    explicit Differences(int n)
     {
         struct Found
         {
@@ -160,26 +161,41 @@ public:
                 }
             }
         }
-        // Grouped by pair, in pass order.
-        for (const Found &f : found) {
-            differs_.set(f.pair);
-            ++first_[f.pair + 1];
-        }
+        // Grouped by pair, in pass order. The pairs that differ are numbered by their rank among
+        // them, which a count of the marked bits before a pair gives, so the index stays small.
+        for (const Found &f : found)
+            marked_[f.pair / 64] |= std::uint64_t{1} << (f.pair % 64);
+        for (int word = 0; word < Words; ++word)
+            before_[word + 1] = before_[word] + static_cast<std::uint32_t>(std::popcount(marked_[word]));
+        first_.assign(before_[Words] + 1, 0);
+        for (const Found &f : found)
+            ++first_[Rank(f.pair) + 1];
         std::partial_sum(first_.begin(), first_.end(), first_.begin());
         differences_.resize(found.size());
         std::vector<std::uint32_t> next(first_.begin(), first_.end() - 1);
         for (const Found &f : found)
-            differences_[next[f.pair]++] = f.difference;
+            differences_[next[Rank(f.pair)]++] = f.difference;
     }
 
     // Whether the pair differs in any pass; a quick look for the many that do not.
-    bool Any(std::uint16_t pair) const { return differs_.test(pair); }
-    const Difference *begin(std::uint16_t pair) const { return differences_.data() + first_[pair]; }
-    const Difference *end(std::uint16_t pair) const { return differences_.data() + first_[pair + 1]; }
+    bool Any(std::uint16_t pair) const { return (marked_[pair / 64] >> (pair % 64)) & 1; }
+    // The passes where a pair that differs does so, in order.
+    const Difference *begin(std::uint16_t pair) const { return differences_.data() + first_[Rank(pair)]; }
+    const Difference *end(std::uint16_t pair) const { return differences_.data() + first_[Rank(pair) + 1]; }
 
 private:
-    std::bitset<Pairs> differs_;
-    std::vector<std::uint32_t> first_; // by pair: where its differences start
+    static constexpr int Words = Pairs / 64;
+
+    // How many of the pairs below this one differ.
+    std::uint32_t Rank(std::uint16_t pair) const
+    {
+        const std::uint64_t below = (std::uint64_t{1} << (pair % 64)) - 1;
+        return before_[pair / 64] + static_cast<std::uint32_t>(std::popcount(marked_[pair / 64] & below));
+    }
+
+    std::array<std::uint64_t, Words> marked_{}; // a bit for each pair that differs
+    std::array<std::uint32_t, Words + 1> before_{}; // by word: the marked bits in the words before it
+    std::vector<std::uint32_t> first_; // by rank: where the pair's differences start
     std::vector<Difference> differences_;
 };
 
