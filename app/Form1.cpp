@@ -30,7 +30,7 @@ Form1::Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls
     auto *codeCharPanel = new CodeCharPanel(this);
     auto *errorPanel = new ErrorPanel(this, dialogs_, clipboard_);
     charSetPanel = new CharSetPanel(this, CharNames, dialogs_, clipboard_);
-    auto *rgbPanel = new RgbPanel(this, runTime_);
+    auto *rgbPanel = new RgbPanel(this, runTime_, clipboard_);
     auto *conversionPanel = new ConversionPanel(this);
     QPushButton *textFileToolsButton =
         NewButton(this, "Command5", TwipsRect(120, 6840, 1575, 375), tr("&Text File Tools..."));
@@ -40,7 +40,8 @@ Form1::Form1(RunTime &runTime, Dialogs &dialogs, Clipboard &clipboard, FileCalls
                + charSetPanel->FocusOrder() + rgbPanel->FocusOrder() + conversionPanel->FocusOrder()
                + QList<QWidget *>{textFileToolsButton, pictureFaderButton});
     connect(textFileToolsButton, &QPushButton::clicked, this, [this] { Form5(dialogs_, this, files_).exec(); });
-    connect(pictureFaderButton, &QPushButton::clicked, this, [this] { Form4(dialogs_, runTime_, this).exec(); });
+    connect(pictureFaderButton, &QPushButton::clicked, this,
+            [this] { Form4(dialogs_, clipboard_, runTime_, this).exec(); });
 
     Load();
     CentreOnScreen(this);

@@ -23,7 +23,7 @@ QLineEdit *NewComponentField(QWidget *parent, const char *name, QRect geometry, 
 
 } // namespace
 
-ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout)
+ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout, Clipboard &clipboard)
 {
     const QString captions[] = {QCoreApplication::translate("ColourGroup", "Red"),
                                 QCoreApplication::translate("ColourGroup", "Green"),
@@ -41,7 +41,7 @@ ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout)
 
     const auto colour = [fields] { return SwatchColor(fields[0]->text(), fields[1]->text(), fields[2]->text()); };
     auto *swatch = new ColourButton(frame, layout.swatch, TwipsRect(240, 960, 2175, 615), colour(),
-                                    ColourButton::Kind::Swatch);
+                                    ColourButton::Kind::Swatch, clipboard);
     swatch->setAccessibleName(QCoreApplication::translate("ColourGroup", "Color sample"));
     for (QLineEdit *field : fields)
         QObject::connect(field, &QLineEdit::textChanged, swatch, [swatch, colour] { swatch->SetColour(colour()); });

@@ -8,8 +8,9 @@
 
 class QLabel;
 class QLineEdit;
-class QWidget;
+class Clipboard;
 class ColourButton;
+class QWidget;
 
 // How one colour group is set up: its controls' names, red first, and how its fields start.
 struct ColourGroupLayout
@@ -37,5 +38,6 @@ struct ColourGroup
 
 // A colour entered as three components: the labels "Red", "Green" and "Blue" over three component
 // fields, and the swatch below them. The swatch starts with the colour of the fields' texts and
-// shows SwatchColor of the three texts after every change of one of them.
-ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout);
+// shows SwatchColor of the three texts after every change of one of them; it copies its colour's
+// text to the clipboard.
+ColourGroup NewColourGroup(QWidget *frame, const ColourGroupLayout &layout, Clipboard &clipboard);

@@ -28,7 +28,7 @@ QCheckBox *NewAutoFade(QWidget *parent, const char *name)
 
 } // namespace
 
-Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
+Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime, Clipboard &clipboard)
     : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       runTime_(runTime)
 {
@@ -43,7 +43,8 @@ Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
                                               .fields = {"Text1", "Text2", "Text3"},
                                               .swatch = "Shape1",
                                               .text = QStringLiteral("0"),
-                                              .focusIn = FocusInVariant::None});
+                                              .focusIn = FocusInVariant::None},
+                                 clipboard);
     QCheckBox *firstAutoFade = NewAutoFade(firstFrame, "Check1");
     QPushButton *firstRandomButton = NewButton(firstFrame, "Command1", TwipsRect(1560, 1680, 855, 285), tr("Random"));
 
@@ -53,7 +54,8 @@ Form2::Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
                                                 .swatch = "Shape2",
                                                 .text = QStringLiteral("255"),
                                                 .focusIn = FocusInVariant::None,
-                                                .blueFieldLeft = 1800});
+                                                .blueFieldLeft = 1800},
+                                  clipboard);
     QCheckBox *secondAutoFade = NewAutoFade(secondFrame, "Check2");
     QPushButton *secondRandomButton =
         NewButton(secondFrame, "Command2", TwipsRect(1560, 1680, 855, 285), tr("Random"));
@@ -150,11 +152,12 @@ void Form2::ShowMainWindow()
     }
 }
 
-void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime)
+void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime,
+               Clipboard &clipboard)
 {
     // A closed fader may linger until its deletion runs; it no longer counts.
     if (!fader || fader->isHidden())
-        fader = new Form2(owner, mainColour, runTime);
+        fader = new Form2(owner, mainColour, runTime, clipboard);
     fader->show();
     fader->raise();
     fader->activateWindow();

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 
+class Clipboard;
 class Form3;
 class QCheckBox;
 class RgbPanel;
@@ -19,7 +20,7 @@ class Form2 : public ToolDialog
     Q_OBJECT
 
 public:
-    Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime);
+    Form2(QWidget *owner, const RgbPanel &mainColour, RunTime &runTime, Clipboard &clipboard);
 
     // The gradient window of the last Fade, while it is open.
     Form3 *GradientWindow() const;
@@ -44,4 +45,5 @@ private:
 };
 
 // Shows the owner's one colour fader: brings it forward while it is open, loads a new one otherwise.
-void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime);
+void ShowFader(QPointer<Form2> &fader, QWidget *owner, const RgbPanel &mainColour, RunTime &runTime,
+               Clipboard &clipboard);

@@ -8,8 +8,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-RgbPanel::RgbPanel(QWidget *parent, RunTime &runTime)
-    : QGroupBox(tr("RGB Function"), parent), runTime_(runTime)
+RgbPanel::RgbPanel(QWidget *parent, RunTime &runTime, Clipboard &clipboard)
+    : QGroupBox(tr("RGB Function"), parent), runTime_(runTime), clipboard_(clipboard)
 {
     setObjectName(QStringLiteral("Frame5"));
     setGeometry(TwipsRect(2640, 2040, 2655, 2175));
@@ -17,11 +17,13 @@ RgbPanel::RgbPanel(QWidget *parent, RunTime &runTime)
                                    .fields = {"Text7", "Text8", "Text9"},
                                    .swatch = "Shape1",
                                    .text = QStringLiteral("0"),
-                                   .focusIn = FocusInVariant::SelectAll});
+                                   .focusIn = FocusInVariant::SelectAll},
+                            clipboard_);
     faderButton = NewButton(this, "Command2", TwipsRect(240, 1680, 855, 285), tr("&Fader..."));
     randomButton = NewButton(this, "Command3", TwipsRect(1560, 1680, 855, 285), tr("&Random"));
 
-    connect(faderButton, &QPushButton::clicked, this, [this] { ShowFader(fader_, window(), *this, runTime_); });
+    connect(faderButton, &QPushButton::clicked, this,
+            [this] { ShowFader(fader_, window(), *this, runTime_, clipboard_); });
     connect(randomButton, &QPushButton::clicked, this, [this] { FillRandomColor(random_, colour); });
 }
 

@@ -8,6 +8,7 @@
 
 #include <array>
 
+class Clipboard;
 class QPushButton;
 class RunTime;
 class Form2;
@@ -18,8 +19,9 @@ class RgbPanel : public QGroupBox
     Q_OBJECT
 
 public:
-    // "&Fader..." opens the window's one colour fader, owned by the window.
-    RgbPanel(QWidget *parent, RunTime &runTime);
+    // "&Fader..." opens the window's one colour fader, owned by the window. The swatches copy their
+    // colours to the clipboard.
+    RgbPanel(QWidget *parent, RunTime &runTime, Clipboard &clipboard);
 
     // The panel's controls in the order Tab visits them.
     QList<QWidget *> FocusOrder() const;
@@ -33,6 +35,7 @@ private:
     QPushButton *randomButton;
 
     RunTime &runTime_;
+    Clipboard &clipboard_;
     RandomGenerator random_;
     QPointer<Form2> fader_;
 };

@@ -1,56 +1,40 @@
 #include "picture/CombinePictures.h"
 
-#include "base/RunningColor.h"
 #include "picture/Surface.h"
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-// The new value of a destination component a against a source component b.
-std::int32_t CombinedComponent(std::int32_t a, std::int32_t b)
+// One component of the destination, a, against the source's, b: d = (b - a) / 2 held to 0..255,
+// then a + d rounded half to even. That is a where b <= a, and otherwise the mean (a + b) / 2 with
+// a half rounded to even, which is never below a: so it is the larger of a and that mean. The mean
+// rounded up, m, less one where the sum is odd and m is odd, is the mean rounded half to even.
+// Written on bytes, the loop below vectorises (an average, a mask and a maximum per byte).
+std::uint8_t CombinedComponent(std::uint8_t a, std::uint8_t b)
 {
-    double d = (b - a) / 2.0;
-    if (d < 0)
-        d = 0;
-    if (d > 255)
-        d = 255;
-    return RoundHalfEven(a + d);
+    const auto up = static_cast<std::uint8_t>((a + b + 1) >> 1);
+    const auto even = static_cast<std::uint8_t>(up - ((a ^ b) & up & 1));
+    return std::max(a, even);
 }
 
-// Every component read from a surface lies in 0..255, so each pair's result is worked out once.
-using CombineTable = std::array<std::uint8_t, 256 * 256>;
-
-CombineTable MakeCombineTable()
+// Combines a row's bytes pairwise. The pixels' fourth byte is 0xFF in both, and stays so.
+void CombineRow(std::uint8_t *dest, const std::uint8_t *src, std::size_t bytes)
 {
-    CombineTable table{};
-    for (int a = 0; a < 256; ++a)
-        for (int b = 0; b < 256; ++b)
-            table[a * 256 + b] = static_cast<std::uint8_t>(CombinedComponent(a, b));
-    return table;
-}
-
-std::uint32_t Combined(const CombineTable &table, std::uint32_t dest, std::uint32_t src, int shift)
-{
-    return std::uint32_t{table[((dest >> shift) & 0xFF) << 8 | ((src >> shift) & 0xFF)]} << shift;
+    for (std::size_t i = 0; i < bytes; ++i)
+        dest[i] = CombinedComponent(dest[i], src[i]);
 }
 
 } // namespace
 
 void CombinePictures(Surface &hDest, const Surface &hSrc, std::int16_t nWidth, std::int16_t nHeight)
 {
-    static const CombineTable table = MakeCombineTable();
     // Beyond either surface's edges nothing changes, so the loops stop at both.
     const int width = std::min({int{nWidth}, hDest.Width(), hSrc.Width()});
     const int height = std::min({int{nHeight}, hDest.Height(), hSrc.Height()});
-    for (int y = 0; y < height; ++y) {
-        std::uint32_t *dest = hDest.Row(y);
-        const std::uint32_t *src = hSrc.Row(y);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t d = dest[x];
-            const std::uint32_t s = src[x];
-            dest[x] = 0xFF000000u | Combined(table, d, s, 16) | Combined(table, d, s, 8) | Combined(table, d, s, 0);
-        }
-    }
+    if (width < 1)
+        return;
+    for (int y = 0; y < height; ++y)
+        CombineRow(reinterpret_cast<std::uint8_t *>(hDest.Row(y)), reinterpret_cast<const std::uint8_t *>(hSrc.Row(y)),
+                   static_cast<std::size_t>(width) * sizeof(std::uint32_t));
 }

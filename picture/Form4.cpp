@@ -1,8 +1,11 @@
 #include "picture/Form4.h"
 
+#include "widgets/Clipboard.h"
 #include "widgets/Controls.h"
 #include "widgets/Dialogs.h"
+#include "base/ErrorText.h"
 #include "base/Failure.h"
+#include "base/FailureNumber.h"
 #include "base/FileFilter.h"
 #include "base/LeadingNumber.h"
 #include "base/Rounding.h"
@@ -14,7 +17,9 @@
 #include "picture/DrawSunburst.h"
 #include "picture/FadePictures.h"
 #include "picture/PictureArea.h"
+#include "picture/PictureFile.h"
 
+#include <QAction>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -43,9 +48,10 @@ void WaitForNextFrame(QElapsedTimer &sinceLastFrame, qreal refreshRate)
 
 } // namespace
 
-Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
+Form4::Form4(Dialogs &dialogs, Clipboard &clipboard, RunTime &runTime, QWidget *owner)
     : ToolDialog(owner, FixedWindowFlags(Qt::Dialog)),
       dialogs_(dialogs),
+      clipboard_(clipboard),
       runTime_(runTime)
 {
     setObjectName(QStringLiteral("Form4"));
@@ -62,9 +68,10 @@ Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
     QPushButton *combineButton = NewButton(this, "Command4", TwipsRect(1440, 3960, 1215, 375), tr("Combine"));
     QGroupBox *colourFrame =
         NewFrame(this, "Frame1", TwipsRect(4200, 3480, 2895, 735), tr("Gradient/Sunburst Colors"));
-    firstWell = new ColourButton(colourFrame, "Picture3", TwipsRect(240, 240, 615, 375), 0, ColourButton::Kind::Well);
-    secondWell =
-        new ColourButton(colourFrame, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF, ColourButton::Kind::Well);
+    firstWell = new ColourButton(colourFrame, "Picture3", TwipsRect(240, 240, 615, 375), 0, ColourButton::Kind::Well,
+                                 clipboard_);
+    secondWell = new ColourButton(colourFrame, "Picture4", TwipsRect(960, 240, 615, 375), 0xFFFFFF,
+                                  ColourButton::Kind::Well, clipboard_);
     leftPicture->setAccessibleName(tr("Picture 1"));
     rightPicture->setAccessibleName(tr("Picture 2"));
     firstWell->setAccessibleName(tr("First color"));
@@ -77,11 +84,17 @@ Form4::Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner)
 
     for (PictureArea *area : {leftPicture, rightPicture}) {
         area->setToolTip(
-            tr("Left Click to create gradient, Right Click to get color, and Middle Click to create sunburst."));
+            tr("Left Click to create gradient, Right Click to get color, and Middle Click to create sunburst.")
+            + u'\n'
+            + tr("Ctrl+C copies the picture, Ctrl+S saves it; Shift+F10 or Ctrl+Right Click shows them in a menu. "
+                 "Drop a picture file here to load it."));
+        AddPictureActions(area);
         connect(area, &PictureArea::MouseMove, this,
                 [this, area](Qt::MouseButtons buttons, int x, int y) { PictureMouseMove(area, buttons, x, y); });
         connect(area, &PictureArea::MouseUp, this,
                 [this, area](Qt::MouseButton button, int x, int y) { PictureMouseUp(area, button, x, y); });
+        connect(area, &PictureArea::PictureDropped, this,
+                [this, area](const QString &path) { DropPicture(area, path); });
     }
     for (ColourButton *well : {firstWell, secondWell})
         connect(well, &ColourButton::clicked, this, [this, well] { ChooseColor(well); });
@@ -101,21 +114,83 @@ void Form4::Load()
 {
     // The window is not shown yet: the dialogs stand over its owner.
     QWidget *owner = parentWidget();
-    const QString filter = QtFileFilter(tr("All Image Files|*.bmp;*.jpeg;*.jpg;*.gif|All Files (*.*)|*.*"));
+    const QString filter = QtFileFilter(OpenPictureFilter());
     sPicFile1 = dialogs_.OpenFileName(owner, tr("Picture 1"), filter);
-    LoadPicture(leftPicture, sPicFile1, owner);
+    picture1_ = sPicFile1.isEmpty() ? QImage() : ReadPicture(sPicFile1, owner).value_or(QImage());
+    leftPicture->ShowPicture(picture1_);
     sPicFile2 = dialogs_.OpenFileName(owner, tr("Picture 2"), filter);
-    LoadPicture(rightPicture, sPicFile2, owner);
+    picture2_ = sPicFile2.isEmpty() ? QImage() : ReadPicture(sPicFile2, owner).value_or(QImage());
+    rightPicture->ShowPicture(picture2_);
     bSwapped = false;
 }
 
-void Form4::LoadPicture(PictureArea *area, const QString &path, QWidget *messageParent)
+// Copy and save, on the area's keys and in its context menu.
+void Form4::AddPictureActions(PictureArea *area)
 {
-    const QString error = area->LoadPicture(path);
+    const auto add = [area](const char *name, const QString &text, QKeySequence::StandardKey key) {
+        auto *action = new QAction(text, area);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setShortcutVisibleInContextMenu(true);
+        area->addAction(action);
+        return action;
+    };
+    connect(add("CopyPicture", tr("&Copy Picture"), QKeySequence::Copy), &QAction::triggered, this,
+            [this, area] { CopyPicture(area); });
+    connect(add("SavePicture", tr("&Save Picture As..."), QKeySequence::Save), &QAction::triggered, this,
+            [this, area] { SavePicture(area); });
+}
+
+// A picture is read as far as either area can show it.
+QSize Form4::ShownSize() const
+{
+    return QSize(leftPicture->ScaleWidth(), leftPicture->ScaleHeight())
+        .expandedTo(QSize(rightPicture->ScaleWidth(), rightPicture->ScaleHeight()));
+}
+
+// The picture of a chosen file; a file that cannot be read is reported here, once.
+std::optional<QImage> Form4::ReadPicture(const QString &path, QWidget *messageParent)
+{
+    LoadedPicture loaded = ReadPictureFile(path, ShownSize());
+    if (loaded.error.isEmpty())
+        return std::move(loaded.picture);
+    dialogs_.MsgBox(messageParent,
+                    tr("The picture \"%1\" cannot be loaded.\n%2.").arg(QDir::toNativeSeparators(path), loaded.error),
+                    MsgIcon::Exclamation);
+    return std::nullopt;
+}
+
+// The dropped picture takes the place of the file the area shows, so Reset and Swap show it too. One
+// that cannot be read changes nothing.
+void Form4::DropPicture(PictureArea *area, const QString &path)
+{
+    const std::optional<QImage> picture = ReadPicture(path, this);
+    if (!picture)
+        return;
+    const bool firstFile = (area == leftPicture) != bSwapped;
+    (firstFile ? sPicFile1 : sPicFile2) = path;
+    (firstFile ? picture1_ : picture2_) = *picture;
+    area->ShowPicture(*picture);
+}
+
+void Form4::CopyPicture(const PictureArea *area)
+{
+    if (const std::optional<Failure> failure = FailureOf([&] { clipboard_.SetImage(area->Picture()); }))
+        dialogs_.MsgBox(this,
+                        tr("The picture cannot be copied to the clipboard.\n%1.").arg(FailureDescription(*failure)),
+                        MsgIcon::Exclamation);
+}
+
+void Form4::SavePicture(const PictureArea *area)
+{
+    const QString path = dialogs_.SaveFileName(this, tr("Save Picture As"), QtFileFilter(SavePictureFilter()));
+    if (path.isEmpty())
+        return;
+    const QString error = WritePictureFile(area->Picture(), path);
     if (!error.isEmpty())
-        dialogs_.MsgBox(messageParent,
-                        tr("The picture \"%1\" cannot be loaded.\n%2.")
-                            .arg(QDir::toNativeSeparators(path), error),
+        dialogs_.MsgBox(this,
+                        tr("The picture cannot be saved as \"%1\".\n%2.").arg(QDir::toNativeSeparators(path), error),
                         MsgIcon::Exclamation);
 }
 
@@ -251,10 +326,11 @@ void Form4::SwapPictures()
     Reset();
 }
 
+// The pictures were read when they were chosen: they are shown again from memory.
 void Form4::Reset()
 {
-    LoadPicture(leftPicture, bSwapped ? sPicFile2 : sPicFile1, this);
-    LoadPicture(rightPicture, bSwapped ? sPicFile1 : sPicFile2, this);
+    leftPicture->ShowPicture(bSwapped ? picture2_ : picture1_);
+    rightPicture->ShowPicture(bSwapped ? picture1_ : picture2_);
 }
 
 void Form4::Combine()

@@ -2,8 +2,12 @@
 
 #include "widgets/ToolDialog.h"
 
+#include <QImage>
 #include <QSizeF>
 
+#include <optional>
+
+class Clipboard;
 class ColourButton;
 class Dialogs;
 class PictureArea;
@@ -12,20 +16,27 @@ class RunTime;
 
 // "Picture Functions": two pictures chosen when the window loads, worked on with the pixel effects
 // (fade, combine, gradients, sunbursts), and two colour wells that pick colours from them. Modal.
+// What the areas show can be copied and saved, and a picture file dropped on an area replaces its
+// picture.
 class Form4 : public ToolDialog
 {
     Q_OBJECT
 
 public:
     // Asks for the two pictures and loads them before the window is shown.
-    Form4(Dialogs &dialogs, RunTime &runTime, QWidget *owner);
+    Form4(Dialogs &dialogs, Clipboard &clipboard, RunTime &runTime, QWidget *owner);
 
 protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
     void Load();
-    void LoadPicture(PictureArea *area, const QString &path, QWidget *messageParent);
+    void AddPictureActions(PictureArea *area);
+    QSize ShownSize() const;
+    std::optional<QImage> ReadPicture(const QString &path, QWidget *messageParent);
+    void DropPicture(PictureArea *area, const QString &path);
+    void CopyPicture(const PictureArea *area);
+    void SavePicture(const PictureArea *area);
     ColourButton *WellOf(const PictureArea *area) const;
     void PictureMouseMove(PictureArea *area, Qt::MouseButtons buttons, int x, int y);
     void PictureMouseUp(PictureArea *area, Qt::MouseButton button, int x, int y);
@@ -52,8 +63,12 @@ private:
     QLabel *positionLabel;
 
     Dialogs &dialogs_;
+    Clipboard &clipboard_;
     RunTime &runTime_;
     QString sPicFile1;
     QString sPicFile2;
+    // The pictures of the two files as the areas show them, read once, when they were chosen.
+    QImage picture1_;
+    QImage picture2_;
     bool bSwapped = false;
 };

@@ -2,9 +2,10 @@
 # Sourced by run.sh and test.sh.
 
 # What building and running the program needs: the compiler and Qt, Qt's translation tools, the font
-# the windows are laid out with, and Qt's own translations of its standard dialogs.
+# the windows are laid out with, Qt's own translations of its standard dialogs, and Qt's image plugins
+# (WebP, TIFF and more).
 ZELMORA_BUILD_PACKAGES=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools fonts-liberation2
-    qt6-translations-l10n)
+    qt6-translations-l10n qt6-image-formats-plugins)
 # What cpack needs on top to make the Debian package (dpkg-shlibdeps, and file to find the binaries).
 ZELMORA_PACKAGE_PACKAGES=(dpkg-dev file)
 # What the test suite needs on top: sanitizers and the fuzzer (clang), Qt's private GUI headers, a

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 
 #include <cerrno>
 
@@ -13,5 +14,13 @@ void SystemClipboard::SetText(const QString &text)
     clipboard->setText(text);
     // Qt reports no failure; a clipboard that does not hold the text afterwards refused it.
     if (clipboard->text() != text)
+        throw Failure(EIO);
+}
+
+void SystemClipboard::SetImage(const QImage &image)
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setImage(image);
+    if (clipboard->image().isNull())
         throw Failure(EIO);
 }

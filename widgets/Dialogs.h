@@ -25,6 +25,9 @@ public:
     // The chosen path, or the empty text on Cancel. The filter is in Qt's form (see QtFileFilter).
     // A typed name of a file that does not exist is returned as typed.
     virtual QString OpenFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
+    // The path to write to, or the empty text on Cancel; the user has agreed to replace a file that
+    // exists. A name typed without an extension gets the one of the chosen filter.
+    virtual QString SaveFileName(QWidget *parent, const QString &title, const QString &filter) = 0;
     // The chosen colour value, or nothing on Cancel.
     virtual std::optional<int> ChooseColor(QWidget *parent, int initialColor) = 0;
 };

@@ -6,7 +6,19 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSettings>
+
+namespace {
+
+// The extension of a name filter's first pattern: "png" for "PNG Image (*.png)", nothing for "*.*".
+QString FirstSuffix(const QString &nameFilter)
+{
+    static const QRegularExpression pattern(QStringLiteral(R"(\*\.(\w+))"));
+    return pattern.match(nameFilter).captured(1);
+}
+
+} // namespace
 
 QtDialogs::QtDialogs()
 {
@@ -39,6 +51,21 @@ QString QtDialogs::OpenFileName(QWidget *parent, const QString &title, const QSt
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+QString QtDialogs::SaveFileName(QWidget *parent, const QString &title, const QString &filter)
+{
+    QFileDialog dialog(parent, title, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const auto takeSuffixOf = [&dialog](const QString &nameFilter) {
+        dialog.setDefaultSuffix(FirstSuffix(nameFilter));
+    };
+    takeSuffixOf(dialog.selectedNameFilter());
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffixOf);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

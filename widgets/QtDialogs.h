@@ -15,6 +15,7 @@ public:
     void MsgBox(QWidget *parent, const QString &text, MsgIcon icon, const QString &title) override;
     QString InputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &filter) override;
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &filter) override;
     std::optional<int> ChooseColor(QWidget *parent, int initialColor) override;
 
 private:

@@ -116,6 +116,17 @@ void AreaFadeOnePass(benchmark::State &state)
         benchmark::DoNotOptimize(FadePictures(dest, src, state.range(0), state.range(1), 1, {}));
 }
 
+// A fade of range(2) steps up to its first frame: the tables of the whole fade and one pass.
+void AreaFadeFirstPass(benchmark::State &state)
+{
+    const Surface start = Picture(AreaWidth, AreaHeight, 1);
+    const Surface src = Picture(AreaWidth, AreaHeight, 2);
+    Surface dest = start;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            FadePictures(dest, src, state.range(0), state.range(1), state.range(2), [] { return false; }));
+}
+
 void AreaCombine(benchmark::State &state)
 {
     Surface dest = Picture(AreaWidth, AreaHeight, 1);
@@ -152,6 +163,7 @@ BENCHMARK(Sunburst)->Unit(benchmark::kMillisecond);
 BENCHMARK(Gradient)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(AreaFadeOnePass)->Args({AreaWidth, AreaHeight})->Args({32767, 32767})->Unit(benchmark::kMicrosecond);
+BENCHMARK(AreaFadeFirstPass)->Args({AreaWidth, AreaHeight, 10})->Args({AreaWidth, AreaHeight, 99})->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaCombine)->Args({AreaWidth, AreaHeight})->Args({32767, 32767})->Unit(benchmark::kMicrosecond);
 BENCHMARK(AreaSunburst)
     ->Args({AreaWidth, AreaWidth, 0, 0})

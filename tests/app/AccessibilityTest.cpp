@@ -69,7 +69,7 @@ void AccessibilityTest::everyInputControlHasAName()
     QVERIFY(fader);
     fader->findChild<QPushButton *>(QStringLiteral("Command3"))->click();
 
-    Form4 pictures(dialogs, runTime, &main);
+    Form4 pictures(dialogs, clipboard, runTime, &main);
     pictures.show();
     Form5 textFiles(dialogs, &main, files);
     textFiles.show();

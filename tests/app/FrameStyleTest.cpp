@@ -48,8 +48,8 @@ void FrameStyleTest::initTestCase()
 FrameStyleTest::Look FrameStyleTest::Windows()
 {
     Form1 main(runTime_, dialogs_, clipboard_, files_);
-    Form2 fader(&main, *main.findChild<RgbPanel *>(QStringLiteral("Frame5")), runTime_);
-    Form4 pictures(dialogs_, runTime_, &main);
+    Form2 fader(&main, *main.findChild<RgbPanel *>(QStringLiteral("Frame5")), runTime_, clipboard_);
+    Form4 pictures(dialogs_, clipboard_, runTime_, &main);
     Form5 textFiles(dialogs_, &main, files_);
     Look look;
     for (QWidget *window : std::initializer_list<QWidget *>{&main, &fader, &pictures, &textFiles}) {

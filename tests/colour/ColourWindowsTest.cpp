@@ -7,6 +7,7 @@
 #include "colour/RgbPanel.h"
 #include "widgets/ColourButton.h"
 #include "tests/support/Layout.h"
+#include "tests/support/PopupMenu.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
@@ -96,6 +97,7 @@ private slots:
     void cleanup();
     void panelSwatchFollowsTheFields();
     void panelRandomWritesRedGreenBlue();
+    void swatchesCopyTheirColours();
     void faderLoadCopiesTheTexts_data();
     void faderLoadCopiesTheTexts();
     void faderLayout_data();
@@ -191,6 +193,33 @@ void ColourWindowsTest::panelSwatchFollowsTheFields()
     QTest::keyClick(blue, Qt::Key_Tab);
     QCOMPARE(blue->text(), QStringLiteral("0"));
     QCOMPARE(swatch->Colour(), 255 + 128 * 256);
+}
+
+// The panel's and the fader's swatches tell their colours as #RRGGBB and copy them from their menus.
+void ColourWindowsTest::swatchesCopyTheirColours()
+{
+    RgbPanel *panel = Panel();
+    Find<QLineEdit>(panel, "Text7")->setText(QStringLiteral("255"));
+    Find<QLineEdit>(panel, "Text8")->setText(QStringLiteral("128"));
+    Form2 *fader = OpenFader();
+    QVERIFY(fader);
+    const auto copy = [](ColourButton *swatch) {
+        return PopupMenuEntries(
+            [swatch] {
+                QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), swatch->mapToGlobal(QPoint(5, 5)));
+                QCoreApplication::sendEvent(swatch, &rightClick);
+            },
+            QStringLiteral("&Copy Color"));
+    };
+    ColourButton *panelSwatch = Find<ColourButton>(panel, "Shape1");
+    QCOMPARE(panelSwatch->toolTip(), QStringLiteral("#FF8000"));
+    QCOMPARE(copy(panelSwatch), QStringList{"&Copy Color|"});
+    QCOMPARE(clipboard_.text, QStringLiteral("#FF8000"));
+    QCOMPARE(Find<ColourButton>(fader, "Shape1")->toolTip(), QStringLiteral("#FF8000"));
+    ColourButton *white = Find<ColourButton>(fader, "Shape2");
+    QCOMPARE(white->toolTip(), QStringLiteral("#FFFFFF"));
+    QCOMPARE(copy(white), QStringList{"&Copy Color|"});
+    QCOMPARE(clipboard_.text, QStringLiteral("#FFFFFF"));
 }
 
 void ColourWindowsTest::panelRandomWritesRedGreenBlue()

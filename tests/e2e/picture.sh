@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Picture Functions window in a real X server: two pictures made here (a bitmap and a JPEG) are
 # chosen in the file dialogs, Combine blends the right one into the left one and Sunburst paints
-# the right one; the pixels are read back from the screen.
+# the right one; the pixels are read back from the screen. The right picture is then copied from
+# its menu, and read back from the clipboard.
 source "$(dirname "$0")/lib.sh"
 work=$(mktemp -d)
 /usr/bin/convert -size 120x90 'xc:rgb(10,200,60)' "BMP3:$work/left.bmp"
@@ -65,6 +66,25 @@ wait_area_pixel $right_area 130 130 "2,2,2" "the sunburst's centre"
 wait_area_pixel $right_area 130 0 "254,254,254" "the sunburst's top edge"
 wait_area_pixel $right_area 0 0 "255,255,255" "the sunburst's corner"
 import -window root "$SHOTS/picture.png"
+
+# Ctrl+right click opens the area's menu (a plain right click picks a colour); its "&Copy Picture"
+# puts what the area shows on the clipboard as an image.
+read -r mx my <<<"$(area_point $right_area 60 60)"
+under_menu=$(pixel $((mx + 30)) $((my + 10)))
+xdotool mousemove "$mx" "$my" keydown ctrl click 3 keyup ctrl
+wait_pixel $((mx + 30)) $((my + 10)) "!($under_menu)" "the picture's menu"
+import -window root "$SHOTS/picture-menu.png"
+keys c
+# copied_pixel <x> <y>: a pixel of the image on the clipboard as "r,g,b".
+copied_pixel() {
+    xclip -o -selection clipboard -t image/png 2>/dev/null | /usr/bin/convert png:- -crop "1x1+$1+$2" -depth 8 txt:- \
+        2>/dev/null | tail -n 1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+copied_centre_is_dark() {
+    [ "$(copied_pixel 130 130)" = "2,2,2" ] && [ "$(copied_pixel 0 0)" = "255,255,255" ]
+}
+wait_until copied_centre_is_dark \
+    || fail "the copied picture: waited ${WAIT_SECONDS} s for the sunburst, its centre is '$(copied_pixel 130 130)'"
 
 close_window "$FORM"
 wait_no_window "Picture Functions"

@@ -28,7 +28,7 @@ grep -v 'running with root privileges' "$work/lintian.log" || true
 if grep -E 'manpage|groff' "$work/lintian.log"; then fail "lintian finds fault with the manual page"; fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2 qt6-image-formats-plugins; do
     [[ "$depends" == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
 done
 

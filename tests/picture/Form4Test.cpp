@@ -3,18 +3,25 @@
 #include "textfile/FileCalls.h"
 #include "widgets/RunTime.h"
 #include "widgets/ColourButton.h"
+#include "widgets/QtColor.h"
 #include "picture/Form4.h"
 #include "picture/PictureArea.h"
 #include "tests/support/Layout.h"
+#include "tests/support/PopupMenu.h"
 #include "tests/support/ScriptedClipboard.h"
 #include "tests/support/ScriptedDialogs.h"
 
 #include <QtTest>
 #include <QGroupBox>
+#include <QImageReader>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 
+#include <functional>
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -41,12 +48,106 @@ void Move(PictureArea *area, int x, int y, Qt::MouseButtons buttons)
     QCoreApplication::sendEvent(area, &event);
 }
 
-void Release(PictureArea *area, int x, int y, Qt::MouseButton button)
+// A button released at a point of the area's widget, its border included.
+void ReleaseAt(PictureArea *area, QPointF local, Qt::MouseButton button)
 {
-    const QPointF local(x + 2.5, y + 2.5);
     QMouseEvent event(QEvent::MouseButtonRelease, local, area->mapToGlobal(local), button, Qt::NoButton,
                       Qt::NoModifier);
     QCoreApplication::sendEvent(area, &event);
+}
+
+void Release(PictureArea *area, int x, int y, Qt::MouseButton button)
+{
+    ReleaseAt(area, QPointF(x + 2.5, y + 2.5), button);
+}
+
+// Drags the files over the area and drops them there; returns whether the area took the drag.
+bool Drop(PictureArea *area, const QStringList &paths)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    const QPoint at(100, 100);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(area, &drop);
+    return drop.isAccepted();
+}
+
+// A greyscale baseline JPEG whose 8 x 8 blocks are each one grey level, level(column, row) of the
+// block, coded by hand: a photo far beyond the readers' allocation limit in a few hundred kilobytes.
+QByteArray BlockJpeg(int width, int height, const std::function<int(int, int)> &level)
+{
+    QByteArray jpeg;
+    const auto word = [&jpeg](int value) { jpeg.append(char(value >> 8)).append(char(value & 0xFF)); };
+    const auto segment = [&](int marker, const QByteArray &body) {
+        word(marker);
+        word(int(body.size()) + 2);
+        jpeg.append(body);
+    };
+    word(0xFFD8);
+    // Quantisation 8 throughout: a block whose DC value is v shows grey v + 128.
+    segment(0xFFDB, QByteArray(1, 0) + QByteArray(64, 8));
+    QByteArray frame(1, 8);
+    frame.append(char(height >> 8)).append(char(height & 0xFF)).append(char(width >> 8)).append(char(width & 0xFF));
+    frame.append("\x01\x01\x11\x00", 4);
+    segment(0xFFC0, frame);
+    // The usual luminance DC table, and an AC table whose only code, "0", ends a block.
+    const int dcCounts[16] = {0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    QByteArray tables(1, 0x00);
+    for (int count : dcCounts)
+        tables.append(char(count));
+    for (int category = 0; category < 12; ++category)
+        tables.append(char(category));
+    tables.append(char(0x10)).append(char(1)).append(QByteArray(15, 0)).append(char(0));
+    segment(0xFFC4, tables);
+    segment(0xFFDA, QByteArray("\x01\x01\x00\x00\x3F\x00", 6));
+
+    QList<QPair<int, int>> dcCodes; // code and length by category
+    for (int length = 1, code = 0; length <= 16; ++length, code <<= 1)
+        for (int i = 0; i < dcCounts[length - 1]; ++i)
+            dcCodes.append({code++, length});
+    int bits = 0;
+    int held = 0;
+    const auto put = [&](int value, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) {
+            held = held << 1 | (value >> bit & 1);
+            if (++bits == 8) {
+                jpeg.append(char(held));
+                if (held == 0xFF)
+                    jpeg.append('\0');
+                bits = held = 0;
+            }
+        }
+    };
+    int previous = 0;
+    for (int row = 0; row < (height + 7) / 8; ++row) {
+        for (int column = 0; column < (width + 7) / 8; ++column) {
+            const int value = level(column, row) - 128;
+            const int difference = value - previous;
+            previous = value;
+            int category = 0;
+            while ((1 << category) <= std::abs(difference))
+                ++category;
+            put(dcCodes[category].first, dcCodes[category].second);
+            put(difference >= 0 ? difference : difference + (1 << category) - 1, category);
+            put(0, 1);
+        }
+    }
+    put(0x7F, (8 - bits) % 8);
+    word(0xFFD9);
+    return jpeg;
+}
+
+// The grey levels of the photo's blocks: a pattern over what the areas show, plain grey beyond.
+int PhotoLevel(int column, int row)
+{
+    return column < 40 && row < 30 ? 16 + (column * 37 + row * 91) % 224 : 128;
 }
 
 } // namespace
@@ -64,6 +165,16 @@ private slots:
     void colourFrame();
     void load_data();
     void load();
+    void largePhotoShowsItsTopLeftCorner();
+    void borderIsNotPartOfTheArea_data();
+    void borderIsNotPartOfTheArea();
+    void pictureMenu_data();
+    void pictureMenu();
+    void copyPicture();
+    void savePicture_data();
+    void savePicture();
+    void dropPicture_data();
+    void dropPicture();
     void prompts_data();
     void prompts();
     void fadeShowsEveryPass();
@@ -75,6 +186,7 @@ private slots:
     void combineAndSunburst();
     void swapTwiceRestoresThePictures();
     void wells();
+    void wellsCopyTheirColours();
     void picking_data();
     void picking();
     void pointerPosition();
@@ -95,6 +207,7 @@ private:
 
     QTemporaryDir dir_;
     ScriptedDialogs dialogs_;
+    ScriptedClipboard clipboard_;
     RunTime runTime_;
     std::unique_ptr<Form4> form_;
 };
@@ -108,6 +221,11 @@ void Form4Test::initTestCase()
     left.fill(QColor(255, 0, 0));
     QVERIFY(left.save(Path("left.bmp")));
     QVERIFY(left.save(Path("left@2x.bmp")));
+    QVERIFY(left.save(Path("left.png")));
+    QVERIFY(left.save(Path("left.webp"), nullptr, 100));
+    QVERIFY(left.save(Path("left.tif")));
+    QVERIFY(mkfifo(QFile::encodeName(Path("pipe.bmp")).constData(), 0600) == 0);
+    QVERIFY(QDir(dir_.path()).mkdir("folder.bmp"));
     QImage right(300, 250, QImage::Format_RGB32);
     right.fill(QColor(128, 128, 0));
     QVERIFY(right.save(Path("right.bmp")));
@@ -129,12 +247,13 @@ void Form4Test::cleanup()
 {
     form_.reset();
     dialogs_ = ScriptedDialogs();
+    clipboard_ = ScriptedClipboard();
 }
 
 Form4 *Form4Test::Open(const QString &file1, const QString &file2)
 {
     dialogs_.fileReplies.append({file1.isEmpty() ? QString() : Path(file1), file2.isEmpty() ? QString() : Path(file2)});
-    form_ = std::make_unique<Form4>(dialogs_, runTime_, nullptr);
+    form_ = std::make_unique<Form4>(dialogs_, clipboard_, runTime_, nullptr);
     form_->show();
     if (!QTest::qWaitForWindowExposed(form_.get()))
         return nullptr;
@@ -161,8 +280,11 @@ void Form4Test::window()
     for (PictureArea *area : {Find<PictureArea>("Picture1"), Find<PictureArea>("Picture2")}) {
         QCOMPARE(QSize(area->ScaleWidth(), area->ScaleHeight()), QSize(261, 213));
         QCOMPARE(area->cursor().shape(), Qt::CrossCursor);
-        QCOMPARE(area->toolTip(), QStringLiteral("Left Click to create gradient, Right Click to get color, and "
-                                                 "Middle Click to create sunburst."));
+        const QStringList tip = area->toolTip().split(u'\n');
+        QCOMPARE(tip.constFirst(), QStringLiteral("Left Click to create gradient, Right Click to get color, and "
+                                                  "Middle Click to create sunburst."));
+        for (const char *key : {"Ctrl+C", "Ctrl+S", "Shift+F10", "Ctrl+Right Click", "Drop"})
+            QVERIFY2(tip.value(1).contains(QLatin1String(key)), key);
     }
     QCOMPARE(Find<ColourButton>("Picture3")->Colour(), 0);
     QCOMPARE(Find<ColourButton>("Picture4")->Colour(), White);
@@ -248,12 +370,19 @@ void Form4Test::load_data()
     QTest::addColumn<int>("corner"); // Picture1's pixels (0, 0) and (19, 9), the picture's corners
     QTest::addColumn<QString>("message");
     QTest::newRow("a bitmap") << "left.bmp" << Red << "";
+    QTest::newRow("a PNG") << "left.png" << Red << "";
+    QTest::newRow("a WebP") << "left.webp" << Red << "";
+    QTest::newRow("a TIFF") << "left.tif" << Red << "";
     QTest::newRow("named as for a doubled screen") << "left@2x.bmp" << Red << "";
     QTest::newRow("cancelled") << "" << Grey << "";
     QTest::newRow("not a picture") << "text.bmp" << Grey << "text.bmp\" cannot be loaded.\nUnsupported image format.";
-    QTest::newRow("beyond the allocation limit")
+    QTest::newRow("beyond the allocation limit, and not readable in part")
         << "huge.bmp" << Grey << "huge.bmp\" cannot be loaded.\nIt is too large: 16000 x 16000 pixels.";
-    QTest::newRow("no such file") << "missing.gif" << Grey << "missing.gif";
+    QTest::newRow("no such file") << "missing.gif" << Grey << "missing.gif\" cannot be loaded.\nNo such file or directory.";
+    // Refused before it is opened: opening a pipe would wait for a writer for good.
+    QTest::newRow("a named pipe") << "pipe.bmp" << Grey
+                                  << "pipe.bmp\" cannot be loaded.\nIt is not a file but a pipe, a socket or a device.";
+    QTest::newRow("a folder") << "folder.bmp" << Grey << "folder.bmp\" cannot be loaded.\nIs a directory.";
 }
 
 void Form4Test::load()
@@ -264,9 +393,18 @@ void Form4Test::load()
     Form4 *form = Open(file1, "right.bmp");
     QVERIFY(form);
     PictureArea *picture1 = Find<PictureArea>("Picture1");
-    const QString filter = QStringLiteral("All Image Files (*.bmp *.jpeg *.jpg *.gif);;All Files (*.*)");
-    QCOMPARE(Asked("OpenFileName"),
-             QStringList({"Picture 1|" + filter + "|", "Picture 2|" + filter + "|"}));
+    // The first choice lists the usual formats first, then every other one the installed readers take.
+    const QStringList asked = Asked("OpenFileName");
+    QCOMPARE(asked.size(), 2);
+    QCOMPARE(asked[0].mid(asked[0].indexOf(u'|')), asked[1].mid(asked[1].indexOf(u'|')));
+    QVERIFY2(asked[0].startsWith("Picture 1|All Image Files (*.bmp *.jpeg *.jpg *.gif *.png "), qPrintable(asked[0]));
+    QVERIFY2(asked[0].endsWith(");;All Files (*.*)|"), qPrintable(asked[0]));
+    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+    QVERIFY(formats.contains("webp") && formats.contains("tiff"));
+    const QString prefix = QStringLiteral("Picture 1|All Image Files (");
+    const QStringList patterns = asked[0].mid(prefix.size(), asked[0].indexOf(u')') - prefix.size()).split(u' ');
+    for (const QByteArray &format : formats)
+        QVERIFY2(patterns.contains("*." + format), format);
     QCOMPARE(picture1->hDC().GetPixel(0, 0), corner);
     QCOMPARE(picture1->hDC().GetPixel(19, 9), corner);
     QCOMPARE(picture1->hDC().GetPixel(20, 0), Grey);
@@ -281,12 +419,245 @@ void Form4Test::load()
         QCOMPARE(dialogs_.asked[1].kind, QStringLiteral("MsgBox"));
         QCOMPARE(dialogs_.asked[1].icon, MsgIcon::Exclamation);
     }
-    // Reset loads the same paths again: the same picture, or the same message.
+    // Reset and Swap show the pictures as they were read: a file that could not be read is not
+    // reported again.
     dialogs_.asked.clear();
     Find<QPushButton>("Command3")->click();
     QCOMPARE(picture1->hDC().GetPixel(0, 0), corner);
-    QCOMPARE(Asked("MsgBox").size(), messages.size());
+    Find<QPushButton>("Command2")->click();
+    PictureArea *picture2 = Find<PictureArea>("Picture2");
+    // Without a picture, the second area shows its own background.
+    QCOMPARE(picture2->hDC().GetPixel(0, 0), corner == Grey ? picture2->hDC().GetPixel(260, 212) : corner);
+    QCOMPARE(picture1->hDC().GetPixel(0, 0), Olive);
+    QVERIFY(dialogs_.asked.isEmpty());
 }
+
+// Only the part the area shows is decoded: a photo of 108 million pixels, far beyond the readers'
+// allocation limit, loads. It is read once: Reset and Swap show it with the file gone.
+void Form4Test::largePhotoShowsItsTopLeftCorner()
+{
+    QFile photo(Path("photo.jpg"));
+    QVERIFY(photo.open(QIODevice::WriteOnly));
+    QVERIFY(photo.write(BlockJpeg(12000, 9000, PhotoLevel)) > 0);
+    photo.close();
+    QCOMPARE(QImageReader(Path("photo.jpg")).size(), QSize(12000, 9000));
+    Form4 *form = Open("photo.jpg", "right.bmp");
+    QVERIFY(form);
+    QVERIFY(Asked("MsgBox").isEmpty());
+    QList<int> expected;
+    for (int y = 0; y < 213; ++y)
+        for (int x = 0; x < 261; ++x)
+            expected << PhotoLevel(x / 8, y / 8) * 0x010101;
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
+    QVERIFY(Pixels(picture1) == expected);
+
+    QVERIFY(photo.remove());
+    Find<QPushButton>("Command6")->click();
+    Find<QPushButton>("Command2")->click();
+    QVERIFY(Pixels(Find<PictureArea>("Picture2")) == expected);
+    Find<QPushButton>("Command2")->click();
+    QVERIFY(Pixels(picture1) == expected);
+    QVERIFY(Asked("MsgBox").isEmpty());
+}
+
+void Form4Test::borderIsNotPartOfTheArea_data()
+{
+    QTest::addColumn<QPointF>("at"); // in the area's widget, whose border is 2 pixels wide
+    QTest::newRow("left border") << QPointF(1.5, 50);
+    QTest::newRow("top border") << QPointF(50, 0.5);
+    QTest::newRow("right border") << QPointF(263.5, 50);
+    QTest::newRow("bottom border") << QPointF(50, 215.5);
+}
+
+// A button released on the border asks nothing and picks nothing; the pointer there, with no button
+// held, is off the area.
+void Form4Test::borderIsNotPartOfTheArea()
+{
+    QFETCH(QPointF, at);
+    Form4 *form = Open("left.bmp", "right.bmp");
+    QVERIFY(form);
+    PictureArea *picture1 = Find<PictureArea>("Picture1");
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        ReleaseAt(picture1, at, button);
+    QCOMPARE(dialogs_.asked.size(), 2); // the two file dialogs
+    QCOMPARE(Find<ColourButton>("Picture3")->Colour(), 0);
+    QLabel *position = Find<QLabel>("Label1");
+    Move(picture1, 5, 6, Qt::NoButton);
+    QCOMPARE(position->text(), QStringLiteral("5,6"));
+    QMouseEvent over(QEvent::MouseMove, at, picture1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(picture1, &over);
+    QCOMPARE(position->text(), QString());
+    // Just inside, a click acts.
+    Release(picture1, 0, 0, Qt::RightButton);
+    QCOMPARE(Find<ColourButton>("Picture3")->Colour(), Red);
+}
+
+void Form4Test::pictureMenu_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Shift+F10") << "Shift+F10" << true;
+    QTest::newRow("Menu key") << "Menu" << true;
+    QTest::newRow("Ctrl+right click") << "Ctrl+right" << true;
+    // A plain right click picks a colour and nothing else.
+    QTest::newRow("right click") << "right" << false;
+}
+
+void Form4Test::pictureMenu()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, opens);
+    Form4 *form = Open("left.bmp", "right.bmp");
+    QVERIFY(form);
+    PictureArea *area = Find<PictureArea>("Picture2");
+    area->setFocus();
+    const QStringList entries = PopupMenuEntries([&] {
+        if (how == "Shift+F10") {
+            QTest::keyClick(area, Qt::Key_F10, Qt::ShiftModifier);
+            return;
+        }
+        // The platform turns the Menu key and the right button into context-menu events.
+        const QPoint at(40, 40);
+        QContextMenuEvent event(how == "Menu" ? QContextMenuEvent::Keyboard : QContextMenuEvent::Mouse, at,
+                                area->mapToGlobal(at), how == "Ctrl+right" ? Qt::ControlModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(area, &event);
+    });
+    const QStringList menu = {"&Copy Picture|Ctrl+C", "&Save Picture As...|Ctrl+S"};
+    QCOMPARE(entries, opens ? menu : QStringList());
+}
+
+// The clipboard gets what the area shows, whatever was drawn on it; a refusal is reported.
+void Form4Test::copyPicture()
+{
+    Form4 *form = Open("left.bmp", "right.bmp");
+    QVERIFY(form);
+    Find<QPushButton>("Command6")->click();
+    PictureArea *area = Find<PictureArea>("Picture2");
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard_.image.size(), QSize(261, 213));
+    QList<int> copied;
+    for (int y = 0; y < 213; ++y)
+        for (int x = 0; x < 261; ++x)
+            copied << ToColorValue(clipboard_.image.pixelColor(x, y));
+    QVERIFY(copied == Pixels(area));
+    QVERIFY(Asked("MsgBox").isEmpty());
+
+    clipboard_.refuseWith = EIO;
+    QTest::keyClick(area, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(Asked("MsgBox"),
+             QStringList{"Zelmora|The picture cannot be copied to the clipboard.\nInput/output error.|"});
+}
+
+void Form4Test::savePicture_data()
+{
+    QTest::addColumn<QString>("name"); // the answer of the save dialog
+    QTest::addColumn<QByteArray>("format"); // of the file written, empty for none
+    QTest::addColumn<QString>("message");
+    QTest::newRow("PNG") << "saved.png" << QByteArray("png") << "";
+    QTest::newRow("bitmap") << "saved.bmp" << QByteArray("bmp") << "";
+    QTest::newRow("JPEG") << "saved.jpg" << QByteArray("jpeg") << "";
+    QTest::newRow("JPEG, upper case") << "saved.JPEG" << QByteArray("jpeg") << "";
+    QTest::newRow("replacing a picture") << "left.png" << QByteArray("png") << "";
+    QTest::newRow("cancelled") << "" << QByteArray() << "";
+    QTest::newRow("no known extension") << "saved.gif" << QByteArray()
+                                        << "saved.gif\".\nIts name must end in .png, .jpg, .jpeg or .bmp.";
+    QTest::newRow("a named pipe") << "pipe.bmp" << QByteArray()
+                                  << "pipe.bmp\".\nIt is not a file but a pipe, a socket or a device.";
+    QTest::newRow("a folder") << "folder.bmp" << QByteArray() << "folder.bmp\".\nIs a directory.";
+    QTest::newRow("in a folder that does not exist") << "none/saved.png" << QByteArray() << "saved.png\".";
+}
+
+void Form4Test::savePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(QString, message);
+    QFile::remove(Path("left.png"));
+    QVERIFY(QImage(Path("left.bmp")).save(Path("left.png")));
+    Form4 *form = Open("left.bmp", "right.bmp");
+    QVERIFY(form);
+    Find<QPushButton>("Command6")->click();
+    PictureArea *area = Find<PictureArea>("Picture2");
+    dialogs_.asked.clear();
+    dialogs_.fileReplies.append(name.isEmpty() ? QString() : Path(name));
+    area->setFocus();
+    QTest::keyClick(area, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(Asked("SaveFileName"),
+             QStringList{"Save Picture As|PNG Image (*.png);;JPEG Image (*.jpg *.jpeg);;Bitmap Image (*.bmp)|"});
+    const QStringList messages = Asked("MsgBox");
+    if (message.isEmpty()) {
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.join(u'\n')));
+    } else {
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.constFirst().startsWith("Zelmora|The picture cannot be saved as \""), qPrintable(messages[0]));
+        QVERIFY2(messages.constFirst().contains(message), qPrintable(messages.constFirst()));
+    }
+    if (format.isEmpty())
+        return;
+    QImageReader reader(Path(name));
+    QCOMPARE(reader.format(), format);
+    const QImage saved = reader.read();
+    QCOMPARE(saved.size(), QSize(261, 213));
+    // JPEG keeps each colour within a small distance; the others keep every pixel.
+    const int tolerance = format == "jpeg" ? 24 : 0;
+    for (int y = 0; y < 213; ++y) {
+        for (int x = 0; x < 261; ++x) {
+            const QColor shown = ToQColor(area->hDC().GetPixel(x, y));
+            const QColor read = saved.pixelColor(x, y);
+            const int distance = std::max({std::abs(shown.red() - read.red()), std::abs(shown.green() - read.green()),
+                                           std::abs(shown.blue() - read.blue())});
+            QVERIFY2(distance <= tolerance, qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(distance)));
+        }
+    }
+    QVERIFY(QDir(dir_.path()).entryList({"*.png.*", "*.bmp.*", "*.jpg.*", "*.JPEG.*"}, QDir::Files).isEmpty());
+}
+
+void Form4Test::dropPicture_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("corner"); // Picture2's pixel (0, 0) afterwards
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a picture") << QStringList{"left.png"} << true << Red << "";
+    QTest::newRow("not a picture") << QStringList{"text.bmp"} << true << Olive
+                                   << "text.bmp\" cannot be loaded.\nUnsupported image format.";
+    QTest::newRow("a named pipe") << QStringList{"pipe.bmp"} << true << Olive
+                                  << "pipe.bmp\" cannot be loaded.\nIt is not a file but a pipe, a socket or a device.";
+    QTest::newRow("two files") << QStringList{"left.png", "left.bmp"} << false << Olive << "";
+}
+
+// A dropped picture takes the place of the one the area showed, for Reset and Swap too; what cannot
+// be read is reported as when it is chosen, and changes nothing.
+void Form4Test::dropPicture()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, taken);
+    QFETCH(int, corner);
+    QFETCH(QString, message);
+    Form4 *form = Open("left.bmp", "right.bmp");
+    QVERIFY(form);
+    PictureArea *picture2 = Find<PictureArea>("Picture2");
+    QStringList paths;
+    for (const QString &file : files)
+        paths << Path(file);
+    QCOMPARE(Drop(picture2, paths), taken);
+    if (message.isEmpty()) {
+        QTRY_COMPARE(picture2->hDC().GetPixel(0, 0), corner);
+        QVERIFY(Asked("MsgBox").isEmpty());
+    } else {
+        QTRY_COMPARE(Asked("MsgBox").size(), 1);
+        QVERIFY2(Asked("MsgBox").constFirst().contains(message), qPrintable(Asked("MsgBox").constFirst()));
+        QCOMPARE(picture2->hDC().GetPixel(0, 0), corner);
+    }
+    QCOMPARE(picture2->hDC().GetPixel(20, 0), taken && message.isEmpty() ? picture2->hDC().GetPixel(260, 212) : Olive);
+    Find<QPushButton>("Command3")->click();
+    QCOMPARE(picture2->hDC().GetPixel(0, 0), corner);
+    Find<QPushButton>("Command2")->click();
+    QCOMPARE(Find<PictureArea>("Picture1")->hDC().GetPixel(0, 0), corner);
+    QCOMPARE(picture2->hDC().GetPixel(0, 0), Red);
+}
+
 
 void Form4Test::prompts_data()
 {
@@ -504,6 +875,33 @@ void Form4Test::wells()
     Find<QPushButton>("Command5")->click();
     QCOMPARE(firstWell->Colour(), 0x123456);
     QCOMPARE(secondWell->Colour(), White);
+}
+
+// Each well tells its colour as #RRGGBB and copies that text: Ctrl+C while it has the focus, or its
+// context menu.
+void Form4Test::wellsCopyTheirColours()
+{
+    Form4 *form = Open("", "");
+    QVERIFY(form);
+    ColourButton *firstWell = Find<ColourButton>("Picture3");
+    ColourButton *secondWell = Find<ColourButton>("Picture4");
+    QCOMPARE(firstWell->toolTip(), QStringLiteral("#000000"));
+    QCOMPARE(secondWell->toolTip(), QStringLiteral("#FFFFFF"));
+    dialogs_.colorReplies.append(0x123456);
+    QTest::mouseClick(firstWell, Qt::LeftButton);
+    QCOMPARE(firstWell->toolTip(), QStringLiteral("#563412"));
+    firstWell->setFocus();
+    QTest::keyClick(firstWell, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard_.text, QStringLiteral("#563412"));
+    const QStringList entries = PopupMenuEntries(
+        [&] {
+            QContextMenuEvent rightClick(QContextMenuEvent::Mouse, QPoint(5, 5), secondWell->mapToGlobal(QPoint(5, 5)));
+            QCoreApplication::sendEvent(secondWell, &rightClick);
+        },
+        QStringLiteral("&Copy Color"));
+    QCOMPARE(entries, QStringList{"&Copy Color|Ctrl+C"});
+    QCOMPARE(clipboard_.text, QStringLiteral("#FFFFFF"));
+    QCOMPARE(Asked("ChooseColor").size(), 1);
 }
 
 void Form4Test::picking_data()

@@ -180,6 +180,20 @@ Surface Noise(int width, int height, std::mt19937 &random)
     return surface;
 }
 
+// Two pictures whose components meet in every pair: red runs from y to x, green from x to y.
+std::pair<Surface, Surface> EveryPair()
+{
+    Surface from(256, 256, 0);
+    Surface to(256, 256, 0);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) {
+            from.SetPixel(x, y, ComposeColor(y, x, (x + y) & 0xFF));
+            to.SetPixel(x, y, ComposeColor(x, y, (7 * x + 3 * y) & 0xFF));
+        }
+    }
+    return {from, to};
+}
+
 } // namespace
 
 class PictureEffectsTest : public QObject
@@ -202,6 +216,9 @@ private slots:
     void gradient_data();
     void gradient();
     void clippedEffectsMatchPlainLoops();
+    void fadeMatchesPlainLoopForEveryPair_data();
+    void fadeMatchesPlainLoopForEveryPair();
+    void combineMatchesPlainLoopForEveryPair();
 };
 
 void PictureEffectsTest::fadePasses_data()
@@ -504,6 +521,41 @@ void PictureEffectsTest::clippedEffectsMatchPlainLoops()
                  Plain::Fade(plain, other, w, h, steps, plainFrames));
         QVERIFY2(frames == plainFrames, "fade " + what);
     }
+}
+
+void PictureEffectsTest::fadeMatchesPlainLoopForEveryPair_data()
+{
+    QTest::addColumn<int>("steps");
+    // The step counts whose running values most often fall on the other side of a half than the
+    // exact values, and the ends of the range.
+    for (int steps : {1, 2, 3, 6, 10, 12, 40, 60, 96, 99})
+        QTest::addRow("%d steps", steps) << steps;
+}
+
+// Every pair of components, in every pass.
+void PictureEffectsTest::fadeMatchesPlainLoopForEveryPair()
+{
+    QFETCH(int, steps);
+    const auto [from, to] = EveryPair();
+    Surface fast = from;
+    Surface plain = from;
+    QList<QList<int>> plainFrames;
+    QCOMPARE(Plain::Fade(plain, to, 256, 256, steps, plainFrames), -1);
+    int pass = 0;
+    bool same = true;
+    QCOMPARE(FadePictures(fast, to, 256, 256, steps, [&] { return same = Pixels(fast) == plainFrames[pass++]; }), -1);
+    QVERIFY2(same, qPrintable(QStringLiteral("pass %1").arg(pass)));
+    QCOMPARE(pass, steps);
+}
+
+void PictureEffectsTest::combineMatchesPlainLoopForEveryPair()
+{
+    const auto [from, to] = EveryPair();
+    Surface fast = from;
+    Surface plain = from;
+    CombinePictures(fast, to, 256, 256);
+    Plain::Combine(plain, to, 256, 256);
+    QVERIFY(Pixels(fast) == Pixels(plain));
 }
 
 QTEST_GUILESS_MAIN(PictureEffectsTest)

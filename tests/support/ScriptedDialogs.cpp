@@ -17,6 +17,12 @@ QString ScriptedDialogs::OpenFileName(QWidget *, const QString &title, const QSt
     return fileReplies.isEmpty() ? QString() : fileReplies.dequeue();
 }
 
+QString ScriptedDialogs::SaveFileName(QWidget *, const QString &title, const QString &filter)
+{
+    asked.append({QStringLiteral("SaveFileName"), filter, title, QString(), MsgIcon::None});
+    return fileReplies.isEmpty() ? QString() : fileReplies.dequeue();
+}
+
 std::optional<int> ScriptedDialogs::ChooseColor(QWidget *, int initialColor)
 {
     asked.append({QStringLiteral("ChooseColor"), QString(), QString(), QString::number(initialColor), MsgIcon::None});

@@ -13,15 +13,16 @@ class ScriptedDialogs : public Dialogs
 public:
     struct Asked
     {
-        QString kind; // "MsgBox", "InputBox", "OpenFileName" or "ChooseColor"
+        QString kind; // "MsgBox", "InputBox", "OpenFileName", "SaveFileName" or "ChooseColor"
         QString text; // message, prompt or filter
         QString title;
         QString defaultText; // default text, or the initial colour value in decimal
         MsgIcon icon = MsgIcon::None;
     };
 
-    // Replies, taken in order. An InputBox or OpenFileName asked with none left gets the empty text
-    // (as Cancel), a ChooseColor nothing; the call is recorded all the same.
+    // Replies, taken in order. An InputBox, OpenFileName or SaveFileName asked with none left gets
+    // the empty text (as Cancel), a ChooseColor nothing; the call is recorded all the same. Both file
+    // dialogs take their replies from fileReplies.
     QQueue<QString> inputReplies;
     QQueue<QString> fileReplies;
     QQueue<std::optional<int>> colorReplies;
@@ -31,5 +32,6 @@ public:
     void MsgBox(QWidget *parent, const QString &text, MsgIcon icon, const QString &title) override;
     QString InputBox(QWidget *parent, const QString &prompt, const QString &title, const QString &defaultText) override;
     QString OpenFileName(QWidget *parent, const QString &title, const QString &filter) override;
+    QString SaveFileName(QWidget *parent, const QString &title, const QString &filter) override;
     std::optional<int> ChooseColor(QWidget *parent, int initialColor) override;
 };

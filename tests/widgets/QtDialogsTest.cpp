@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 // The toolkit's dialogs leave nothing behind in the user's configuration.
@@ -13,6 +15,7 @@ class QtDialogsTest : public QObject
 private slots:
     void dialogsWriteNoSettings_data();
     void dialogsWriteNoSettings();
+    void saveDialogAddsTheFiltersExtension();
 };
 
 namespace {
@@ -40,6 +43,7 @@ void QtDialogsTest::dialogsWriteNoSettings_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::newRow("file dialog") << "OpenFileName";
+    QTest::newRow("save dialog") << "SaveFileName";
     QTest::newRow("colour dialog") << "ChooseColor";
 }
 
@@ -51,6 +55,8 @@ void QtDialogsTest::dialogsWriteNoSettings()
         CancelNextDialog();
         if (dialog == QLatin1String("OpenFileName"))
             QCOMPARE(dialogs.OpenFileName(nullptr, QStringLiteral("Open"), QStringLiteral("All Files (*.*)")), QString());
+        else if (dialog == QLatin1String("SaveFileName"))
+            QCOMPARE(dialogs.SaveFileName(nullptr, QStringLiteral("Save"), QStringLiteral("PNG Image (*.png)")), QString());
         else
             QCOMPARE(dialogs.ChooseColor(nullptr, 0x123456), std::nullopt);
     }
@@ -58,6 +64,25 @@ void QtDialogsTest::dialogsWriteNoSettings()
     QSettings(QSettings::UserScope, QStringLiteral("QtProject")).sync();
     const QStringList written = QDir(ConfigHome().path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     QVERIFY2(written.isEmpty(), qPrintable(written.join(u' ')));
+}
+
+// A name typed without an extension gets the one of the chosen filter.
+void QtDialogsTest::saveDialogAddsTheFiltersExtension()
+{
+    QTemporaryDir folder;
+    QtDialogs dialogs;
+    QTimer::singleShot(0, [&folder] {
+        QTRY_VERIFY(qobject_cast<QFileDialog *>(QApplication::activeModalWidget()));
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        dialog->setDirectory(folder.path());
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(QStringLiteral("picture"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    const QString chosen = dialogs.SaveFileName(nullptr, QStringLiteral("Save"),
+                                                QStringLiteral("PNG Image (*.png);;JPEG Image (*.jpg *.jpeg)"));
+    QCOMPARE(chosen, QDir(folder.path()).filePath(QStringLiteral("picture.png")));
 }
 
 int main(int argc, char *argv[])
