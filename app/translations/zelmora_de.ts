@@ -139,6 +139,17 @@
     </message>
 </context>
 <context>
+    <name>ColourButton</name>
+    <message>
+        <source>&amp;Copy Color</source>
+        <translation>Farbe &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>The clipboard did not take the color.</source>
+        <translation>Die Zwischenablage hat die Farbe nicht angenommen.</translation>
+    </message>
+</context>
+<context>
     <name>ColourGroup</name>
     <message>
         <source>Red</source>
@@ -155,6 +166,63 @@
     <message>
         <source>Color sample</source>
         <translation>Farbmuster</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>Error #%1</source>
+        <translation>Fehler #%1</translation>
+    </message>
+    <message>
+        <source>Converts the line breaks of text files in place, as the Text File Tools window does:
+each file is rewritten into a new file beside it, flushed to disk and put in its
+place in one step, so that it holds its old or its new content whatever happens.
+Without an option the windows open.</source>
+        <translation>Wandelt die Zeilenumbrüche von Textdateien an Ort und Stelle um, wie das Fenster der
+Textdatei-Tools: Jede Datei wird in eine neue Datei daneben geschrieben, auf die Platte
+gebracht und in einem Schritt an ihre Stelle gesetzt, sodass sie ihren alten oder ihren
+neuen Inhalt hat, was auch geschieht. Ohne Option öffnen sich die Fenster.</translation>
+    </message>
+    <message>
+        <source>Turn every LF into CR LF (a CR LF becomes CR CR LF).</source>
+        <translation>Jedes LF in CR LF umwandeln (aus CR LF wird CR CR LF).</translation>
+    </message>
+    <message>
+        <source>Turn every CR LF into CR CR LF.</source>
+        <translation>Jedes CR LF in CR CR LF umwandeln.</translation>
+    </message>
+    <message>
+        <source>Turn every CR CR LF back into CR LF.</source>
+        <translation>Jedes CR CR LF wieder in CR LF umwandeln.</translation>
+    </message>
+    <message>
+        <source>Print how many LF, CR LF and CR CR LF line breaks each file holds, without changing it.</source>
+        <translation>Ausgeben, wie viele Zeilenumbrüche LF, CR LF und CR CR LF jede Datei enthält, ohne sie zu ändern.</translation>
+    </message>
+    <message>
+        <source>The text files, done one after the other.</source>
+        <translation>Die Textdateien, eine nach der anderen.</translation>
+    </message>
+    <message>
+        <source>FILE...</source>
+        <translation>DATEI...</translation>
+    </message>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <translation>„%1 --help“ gibt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>Give one of --rebuild, --protect, --unprotect and --info.</source>
+        <translation>Geben Sie eine der Optionen --rebuild, --protect, --unprotect und --info an.</translation>
+    </message>
+    <message>
+        <source>No file named.</source>
+        <translation>Keine Datei angegeben.</translation>
+    </message>
+    <message>
+        <source>%1: %2 LF, %3 CR LF, %4 CR CR LF</source>
+        <translation>%1: %2 LF, %3 CR LF, %4 CR CR LF</translation>
     </message>
 </context>
 <context>
@@ -334,10 +402,6 @@
         <translation>Linksklick zeichnet einen Verlauf, Rechtsklick nimmt eine Farbe auf und Mittelklick zeichnet Strahlen.</translation>
     </message>
     <message>
-        <source>All Image Files|*.bmp;*.jpeg;*.jpg;*.gif|All Files (*.*)|*.*</source>
-        <translation>Alle Bilddateien|*.bmp;*.jpeg;*.jpg;*.gif|Alle Dateien (*.*)|*.*</translation>
-    </message>
-    <message>
         <source>The picture &quot;%1&quot; cannot be loaded.
 %2.</source>
         <translation>Das Bild „%1“ kann nicht geladen werden.
@@ -378,6 +442,34 @@
     <message>
         <source>An error had occurred during the fade</source>
         <translation>Beim Überblenden ist ein Fehler aufgetreten</translation>
+    </message>
+    <message>
+        <source>Ctrl+C copies the picture, Ctrl+S saves it; Shift+F10 or Ctrl+Right Click shows them in a menu. Drop a picture file here to load it.</source>
+        <translation>Strg+C kopiert das Bild, Strg+S speichert es; Umschalt+F10 oder Strg+Rechtsklick zeigt beides in einem Menü. Eine hier abgelegte Bilddatei wird geladen.</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Picture</source>
+        <translation>Bild &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save Picture As...</source>
+        <translation>Bild &amp;speichern unter...</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied to the clipboard.
+%1.</source>
+        <translation>Das Bild kann nicht in die Zwischenablage kopiert werden.
+%1.</translation>
+    </message>
+    <message>
+        <source>Save Picture As</source>
+        <translation>Bild speichern unter</translation>
+    </message>
+    <message>
+        <source>The picture cannot be saved as &quot;%1&quot;.
+%2.</source>
+        <translation>Das Bild kann nicht als „%1“ gespeichert werden.
+%2.</translation>
     </message>
 </context>
 <context>
@@ -471,10 +563,10 @@
     </message>
 </context>
 <context>
-    <name>PictureArea</name>
+    <name>RegularFile</name>
     <message>
-        <source>It is too large: %1 x %2 pixels</source>
-        <translation>Es ist zu groß: %1 x %2 Pixel</translation>
+        <source>It is not a file but a pipe, a socket or a device</source>
+        <translation>Es ist keine Datei, sondern eine Pipe, ein Socket oder ein Gerät</translation>
     </message>
 </context>
 <context>
@@ -501,6 +593,25 @@
     <message>
         <source>Unexpected Error (Error #%1): %2</source>
         <translation>Unerwarteter Fehler (Fehler #%1): %2</translation>
+    </message>
+</context>
+<context>
+    <name>RewriteProgressDialog</name>
+    <message>
+        <source>Rewriting the Text File</source>
+        <translation>Die Textdatei wird neu geschrieben</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>Stopping...</source>
+        <translation>Wird angehalten...</translation>
     </message>
 </context>
 <context>

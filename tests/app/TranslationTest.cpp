@@ -126,13 +126,13 @@ void TranslationTest::captionsFit()
     std::unique_ptr<QWidget> other;
     switch (window) {
     case 1:
-        other = std::make_unique<Form2>(&form, *form.findChild<RgbPanel *>(), runTime_);
+        other = std::make_unique<Form2>(&form, *form.findChild<RgbPanel *>(), runTime_, clipboard_);
         break;
     case 2:
         other = std::make_unique<Form3>(runTime_);
         break;
     case 3:
-        other = std::make_unique<Form4>(dialogs_, runTime_, &form);
+        other = std::make_unique<Form4>(dialogs_, clipboard_, runTime_, &form);
         break;
     case 4:
         other = std::make_unique<Form5>(dialogs_, &form, files_);
