@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QStyleOptionHeader>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -37,6 +38,26 @@ bool IsRowMove(int key)
     return std::find(moves.begin(), moves.end(), key) != moves.end();
 }
 
+// A header that measures its sections in the font it draws them in. Qt's own measures them bold,
+// which loads a bold font at start-up that nothing draws.
+class CharListHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit CharListHeader(QWidget *parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+protected:
+    QSize sectionSizeFromContents(int logicalIndex) const override
+    {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.section = logicalIndex;
+        option.text = model()->headerData(logicalIndex, orientation()).toString();
+        return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+    }
+};
+
 } // namespace
 
 CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &dialogs, Clipboard &clipboard)
@@ -49,6 +70,7 @@ CharSetPanel::CharSetPanel(QWidget *parent, CharNameTable &charNames, Dialogs &d
     charList->setObjectName(QStringLiteral("ListView1"));
     charList->setAccessibleName(tr("Character set"));
     charList->setGeometry(TwipsRect(120, 240, 2175, 1455));
+    charList->setHeader(new CharListHeader(charList));
     charList->setHeaderLabels({tr("Code"), tr("Character")});
     charList->setRootIsDecorated(false);
     charList->setUniformRowHeights(true);
@@ -215,3 +237,5 @@ QList<QWidget *> CharSetPanel::FocusOrder() const
 {
     return {charList, fromBox, toBox};
 }
+
+#include "CharSetPanel.moc"

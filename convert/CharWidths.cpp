@@ -11,11 +11,9 @@ void CharWidths::SetMeasure(Measure measure, qreal tabStop)
 {
     measure_ = std::move(measure);
     tabStop_ = tabStop > 0 ? tabStop : 80;
-    advances_.assign(0x10000, -1.0f);
-    overhangs_.assign(0x10000, -1.0f);
+    advances_.clear();
+    overhangs_.clear();
     pairs_.clear();
-    for (char16_t unit = 0; unit < ascii_.size(); ++unit)
-        ascii_[unit] = MeasureUnit(unit);
 }
 
 // Tab stops stand every `tabStop_` from the left of the line; a tab that starts on one reaches to
@@ -28,6 +26,10 @@ qreal CharWidths::TabWidth(qreal x) const
 CharWidths::Metrics CharWidths::MeasureUnit(char16_t unit) const
 {
     const Metrics metrics = measure_(QStringView(&unit, 1));
+    if (advances_.empty()) {
+        advances_.assign(0x10000, -1.0f);
+        overhangs_.assign(0x10000, -1.0f);
+    }
     advances_[unit] = metrics.advance;
     overhangs_[unit] = metrics.overhang;
     return metrics;

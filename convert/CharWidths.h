@@ -3,13 +3,12 @@
 #include <QHash>
 #include <QStringView>
 
-#include <array>
 #include <functional>
 #include <vector>
 
-// How wide each character of a text is drawn, measured once per character and remembered, so
-// that megabytes of text are wrapped by adding up numbers: ASCII up front, any other character
-// when it is first met. The measuring is handed in, which keeps fonts out of this class.
+// How wide each character of a text is drawn, measured when it is first met and remembered, so
+// that megabytes of text are wrapped by adding up numbers; an empty box measures nothing. The
+// measuring is handed in, which keeps fonts out of this class.
 class CharWidths
 {
 public:
@@ -34,27 +33,32 @@ public:
         const char16_t unit = text[at].unicode();
         if (unit == u'\t')
             return TabWidth(x);
-        if (unit < 0x80)
-            return ascii_[unit].advance;
         if (QChar::isSurrogate(unit))
             return PairMetrics(text, at).advance;
         return Advance(unit);
     }
-    float AsciiAdvance(char16_t unit) const { return ascii_[unit].advance; }
-    float AsciiOverhang(char16_t unit) const { return ascii_[unit].overhang; }
     // The advance of a character that is neither a tab nor half of a surrogate pair.
     float Advance(char16_t unit) const
     {
-        const float width = advances_[unit];
-        return width >= 0 ? width : MeasureUnit(unit).advance;
+        if (unit < advances_.size()) {
+            if (const float width = advances_[unit]; width >= 0)
+                return width;
+        }
+        return MeasureUnit(unit).advance;
     }
     float Overhang(QStringView text, qsizetype at) const
     {
         const char16_t unit = text[at].unicode();
-        if (QChar::isSurrogate(unit))
-            return PairMetrics(text, at).overhang;
-        const float overhang = overhangs_[unit];
-        return overhang >= 0 ? overhang : MeasureUnit(unit).overhang;
+        return QChar::isSurrogate(unit) ? PairMetrics(text, at).overhang : Overhang(unit);
+    }
+    // The overhang of a character that is not half of a surrogate pair.
+    float Overhang(char16_t unit) const
+    {
+        if (unit < overhangs_.size()) {
+            if (const float overhang = overhangs_[unit]; overhang >= 0)
+                return overhang;
+        }
+        return MeasureUnit(unit).overhang;
     }
     qreal TabWidth(qreal x) const;
 
@@ -64,8 +68,7 @@ private:
 
     Measure measure_;
     qreal tabStop_ = 80;
-    std::array<Metrics, 0x80> ascii_;
-    // Characters as they are measured, -1 until then.
+    // Characters as they are measured, -1 until then; empty until the first is.
     mutable std::vector<float> advances_;
     mutable std::vector<float> overhangs_;
     mutable QHash<char32_t, Metrics> pairs_;

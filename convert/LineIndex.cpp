@@ -54,7 +54,7 @@ public:
         qreal blanks = 0;
         bool filled = false;
         bool byCharacter = false;
-        const qreal space = widths_.AsciiAdvance(u' ');
+        const qreal space = widths_.Advance(u' ');
         for (qsizetype at = start; at < size;) {
             const QChar c = text_[at];
             if (c == u' ' && (at == start || x + blanks <= width_)) {
@@ -114,14 +114,14 @@ private:
         if (!IsAsciiLetterOrDigit(unit)) {
             if ((unit != u'-' && unit != u'+') || from + 1 == size || !text[from + 1].isDigit())
                 return false;
-            width = widths_.AsciiAdvance(unit);
+            width = widths_.Advance(unit);
             ++end;
         }
         for (; end < size; ++end) {
             unit = text[end].unicode();
             if (!IsAsciiLetterOrDigit(unit))
                 break;
-            width += widths_.AsciiAdvance(unit);
+            width += widths_.Advance(unit);
             if (width > room) {
                 *word = {end + 1, width, false};
                 return true;
@@ -129,7 +129,7 @@ private:
         }
         if (end < size && !IsBreakableBlank(text[end]) && !IsLineBreak(text[end]))
             return false;
-        *word = {end, width, width + widths_.AsciiOverhang(text[end - 1].unicode()) <= room};
+        *word = {end, width, width + widths_.Overhang(text[end - 1].unicode()) <= room};
         return true;
     }
 
@@ -140,7 +140,7 @@ private:
         for (qsizetype at = from; at < end;) {
             const char16_t unit = text_[at].unicode();
             if (unit < 0x80) {
-                width += widths_.AsciiAdvance(unit);
+                width += widths_.Advance(unit);
                 ++at;
             } else {
                 width += widths_.WidthAt(text_, at, 0);

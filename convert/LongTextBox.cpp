@@ -117,7 +117,8 @@ LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
     static const bool accessible = (QAccessible::installFactory(AccessibleLongTextBox::Create), true);
     Q_UNUSED(accessible);
     // Without kerning and ligatures, a run of characters is exactly as wide as their widths added
-    // up, which is what lets the box wrap and place the cursor without laying text out.
+    // up, which is what lets the box wrap and place the cursor without laying text out. Setting it
+    // measures it, through the font change event.
     QFont plain;
     plain.setKerning(false);
     plain.setStyleStrategy(QFont::PreferNoShaping);
@@ -129,8 +130,6 @@ LongTextBox::LongTextBox(QWidget *parent) : QAbstractScrollArea(parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setCursor(Qt::IBeamCursor);
-    MeasureFont();
-    Rewrap();
 }
 
 // Only the lines of what differs from the old text are wrapped again: the panel rewrites its

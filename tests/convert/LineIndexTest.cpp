@@ -204,16 +204,16 @@ void LineIndexTest::lineOfAPlaceAtALineEnd()
     QVERIFY(!index.IsWrapped(3));
 }
 
-// Megabytes are wrapped from remembered widths: ASCII is measured up front, any other character
-// once, whatever the text.
+// Megabytes are wrapped from remembered widths: nothing is measured before it is met, and each
+// character once, whatever the text.
 void LineIndexTest::charactersAreMeasuredOnce()
 {
-    QCOMPARE(measured_, 0x80);
+    QCOMPARE(measured_, 0);
     const QString text = u"11 22 33 \u00E9\u00E9 44 55 66 77 88 99 "_s.repeated(10000);
     LineIndex index(widths_);
     index.Rebuild(text, 60);
     index.Rebuild(text, 90);
-    QCOMPARE(measured_, 0x80 + 1);
+    QCOMPARE(measured_, 11); // the nine digits, the space and the accented letter
 }
 
 QTEST_GUILESS_MAIN(LineIndexTest)
