@@ -26,9 +26,12 @@ qreal CharWidths::TabWidth(qreal x) const
 CharWidths::Metrics CharWidths::MeasureUnit(char16_t unit) const
 {
     const Metrics metrics = measure_(QStringView(&unit, 1));
-    if (advances_.empty()) {
-        advances_.assign(0x10000, -1.0f);
-        overhangs_.assign(0x10000, -1.0f);
+    // Latin-1 first, the whole plane only once a character beyond it is met: the tables of every
+    // box would otherwise take half a megabyte each at start-up.
+    if (unit >= advances_.size()) {
+        const std::size_t size = unit < 0x100 ? 0x100 : 0x10000;
+        advances_.resize(size, -1.0f);
+        overhangs_.resize(size, -1.0f);
     }
     advances_[unit] = metrics.advance;
     overhangs_[unit] = metrics.overhang;

@@ -68,7 +68,7 @@ private:
 
     Measure measure_;
     qreal tabStop_ = 80;
-    // Characters as they are measured, -1 until then; empty until the first is.
+    // Characters as they are measured, -1 until then; as far as the highest measured needs.
     mutable std::vector<float> advances_;
     mutable std::vector<float> overhangs_;
     mutable QHash<char32_t, Metrics> pairs_;
