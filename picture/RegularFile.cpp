@@ -1,6 +1,7 @@
 #include "picture/RegularFile.h"
 
 #include "base/Failure.h"
+#include "base/RegularFile.h"
 
 #include <QCoreApplication>
 
@@ -11,13 +12,10 @@
 
 namespace {
 
-void RequireRegular(const struct stat &status)
+// A picture's message names what stands at the path instead.
+void RequireRegularPicture(const struct stat &status)
 {
-    if (S_ISDIR(status.st_mode))
-        throw Failure(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(ENOTSUP, QCoreApplication::translate("RegularFile",
-                                                           "It is not a file but a pipe, a socket or a device"));
+    RequireRegular(status, QCoreApplication::translate("RegularFile", "It is not a file but a pipe, a socket or a device"));
 }
 
 } // namespace
@@ -28,7 +26,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QString &path)
     struct stat status;
     if (::stat(name.constData(), &status) != 0)
         throw Failure(errno);
-    RequireRegular(status);
+    RequireRegularPicture(status);
     // Should a pipe take the path's place meanwhile, opening it without blocking still returns at once.
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
@@ -45,7 +43,7 @@ std::unique_ptr<QFile> OpenRegularFile(const QString &path)
     } held{fd};
     if (::fstat(fd, &status) != 0)
         throw Failure(errno);
-    RequireRegular(status);
+    RequireRegularPicture(status);
     auto file = std::make_unique<QFile>();
     if (!file->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
         throw Failure(EIO);
@@ -61,5 +59,5 @@ void RefuseIrregularFile(const QString &path)
             return;
         throw Failure(errno);
     }
-    RequireRegular(status);
+    RequireRegularPicture(status);
 }

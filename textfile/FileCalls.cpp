@@ -252,14 +252,6 @@ void IgnoreFileSizeSignal()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
-void RequireRegular(const struct stat &status)
-{
-    if (S_ISDIR(status.st_mode))
-        throw Failure(EISDIR);
-    if (!S_ISREG(status.st_mode))
-        throw Failure(ENOTSUP);
-}
-
 QByteArray FolderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');

@@ -85,9 +85,6 @@ private:
     RandomGenerator generator_;
 };
 
-// Refuses what is not a regular file: EISDIR for a folder, ENOTSUP for a device, a pipe or a socket.
-void RequireRegular(const struct stat &status);
-
 // The folder part of a path: "." for a bare name.
 QByteArray FolderOf(const QByteArray &path);
 

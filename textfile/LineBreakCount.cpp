@@ -1,6 +1,7 @@
 #include "textfile/LineBreakCount.h"
 
 #include "base/Failure.h"
+#include "base/RegularFile.h"
 #include "textfile/FileCalls.h"
 #include "textfile/RewriteFile.h"
 #include "textfile/TextEncoding.h"

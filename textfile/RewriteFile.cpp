@@ -2,6 +2,7 @@
 
 #include "base/ErrorText.h"
 #include "base/Failure.h"
+#include "base/RegularFile.h"
 #include "textfile/FileCalls.h"
 #include "textfile/StreamReplacer.h"
 #include "textfile/TextEncoding.h"
